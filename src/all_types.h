@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the types of the toolkit, the game and the samples.
+void RegisterAllTypes();

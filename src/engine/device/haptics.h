@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/class_wide.h"
+
+namespace Engine {
+
+enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
+
+/// The device's haptic feedback. This desktop side writes each request to the log.
+class Haptics {
+public:
+    static Haptics& Current();
+
+    virtual ~Haptics() = default;
+
+    virtual bool IsSupported() const { return true; }
+    virtual void Play(HapticType type);
+
+    static inline ClassWide<std::shared_ptr<Haptics>> current;
+};
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/core/ref.h"
+
+namespace Engine {
+
+/// A value that does not fit where it was put. The message names the field, as in "traps.2.name: ...".
+class ValueError : public std::runtime_error {
+public:
+    explicit ValueError(const std::string& problem) : ValueError("", problem) {}
+
+    /// The same error, seen from one level further out.
+    ValueError Within(std::string_view member) const;
+
+private:
+    ValueError(std::string field, std::string problem);
+
+    std::string field;
+    std::string problem;
+};
+
+/// What JSON can hold, and besides that a live object or asset. `As...` throws `ValueError` for another kind.
+class Value {
+public:
+    using List = std::vector<Value>;
+    using Map = std::vector<std::pair<std::string, Value>>;  ///< In the order written.
+
+    Value() = default;
+    Value(bool value) : held(value) {}
+    Value(int value) : held(std::int64_t{value}) {}
+    Value(std::int64_t value) : held(value) {}
+    /// Keeps the shortest decimal form, so that 0.1f is written as 0.1.
+    Value(float value);
+    Value(double value) : held(value) {}
+    Value(const char* text) : held(std::string(text)) {}
+    Value(std::string text) : held(std::move(text)) {}
+    Value(List list) : held(std::move(list)) {}
+    Value(Map map) : held(std::move(map)) {}
+    Value(Ref<Object> object) : held(std::move(object)) {}
+    Value(std::shared_ptr<Asset> asset) : held(std::move(asset)) {}
+    Value(const void*) = delete;
+
+    bool IsNull() const { return Is<std::monostate>(); }
+    bool IsBool() const { return Is<bool>(); }
+    bool IsInteger() const { return Is<std::int64_t>(); }
+    bool IsNumber() const { return IsInteger() || Is<double>(); }
+    bool IsText() const { return Is<std::string>(); }
+    bool IsList() const { return Is<List>(); }
+    bool IsMap() const { return Is<Map>(); }
+    bool IsObject() const { return Is<Ref<Object>>(); }
+    bool IsAsset() const { return Is<std::shared_ptr<Asset>>(); }
+
+    bool AsBool() const;
+    std::int64_t AsInteger() const;
+    double AsNumber() const;
+    const std::string& AsText() const;
+    const List& AsList() const;
+    const Map& AsMap() const;
+    const Ref<Object>& AsObject() const;
+    const std::shared_ptr<Asset>& AsAsset() const;
+
+    /// The member of a map, or null when it has none of that name.
+    const Value* Find(std::string_view key) const;
+    /// The member of a map. Throws `ValueError` when it is missing.
+    const Value& At(std::string_view key) const;
+
+    /// Numbers are equal when their values are, whole or not.
+    bool operator==(const Value& other) const;
+
+private:
+    template <class T>
+    bool Is() const {
+        return std::holds_alternative<T>(held);
+    }
+    template <class T>
+    const T& As(std::string_view expected) const;
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Map, Ref<Object>,
+                 std::shared_ptr<Asset>>
+        held;
+};
+
+}  // namespace Engine

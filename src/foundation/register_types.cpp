@@ -1,0 +1,9 @@
+#include "foundation/register_types.h"
+
+#include "engine/reflect/registry.h"
+
+namespace Orvane {
+
+void RegisterFoundationTypes() {}
+
+}  // namespace Orvane

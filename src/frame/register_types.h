@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvane {
+
+void RegisterFrameTypes();
+
+}  // namespace Orvane

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tollan {
+
+void RegisterGameTypes();
+
+}  // namespace Tollan

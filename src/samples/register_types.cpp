@@ -1,0 +1,9 @@
+#include "samples/register_types.h"
+
+#include "engine/reflect/registry.h"
+
+namespace Orvane {
+
+void RegisterSampleTypes() {}
+
+}  // namespace Orvane
