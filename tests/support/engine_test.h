@@ -24,11 +24,13 @@ protected:
     Application& App() { return host->GetApplication(); }
     void RunFrames(int count = 1);
     void RunSeconds(double seconds) { host->RunSeconds(seconds); }
-    /// Runs play-script commands, one a line. A command that fails, fails the test. Returns what they printed.
+    /// Runs play-script commands, one a line. A command that fails, fails the test. Returns what they
+    /// printed.
     std::string Play(const std::string& script);
 
     enum class Ending { Quit, Kill };
-    /// Ends the application and launches another with `options` and the same home. Test types need adding again.
+    /// Ends the application and launches another with `options` and the same home. Test types need adding
+    /// again.
     void Relaunch(Ending ending = Ending::Quit);
 
     /// Puts the object that this JSON describes into the scene.

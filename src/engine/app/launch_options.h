@@ -27,6 +27,7 @@ enum class Program { Game, Playtest };
 
 /// Fills `options` from the command line. It returns an exit status when the program has nothing more to do:
 /// after printing help or the version, or the usage for a bad option.
-std::optional<int> ParseCommandLine(Program program, int argc, const char* const* argv, LaunchOptions& options);
+std::optional<int> ParseCommandLine(Program program, int argc, const char* const* argv,
+                                    LaunchOptions& options);
 
 }  // namespace Engine

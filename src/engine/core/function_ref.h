@@ -15,7 +15,8 @@ public:
     template <class Callable>
     requires std::is_invocable_r_v<Result, const Callable&, Args...> FunctionRef(const Callable& callable)
         : target(&callable), call([](const void* target, Args... args) -> Result {
-              return static_cast<Result>((*static_cast<const Callable*>(target))(std::forward<Args>(args)...));
+              return static_cast<Result>(
+                  (*static_cast<const Callable*>(target))(std::forward<Args>(args)...));
           }) {}
 
     Result operator()(Args... args) const { return call(target, std::forward<Args>(args)...); }

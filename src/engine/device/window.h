@@ -19,7 +19,8 @@ public:
     explicit Window(Offscreen);
     ~Window();
 
-    /// Makes sure that a GL context is current: the window's, or else an offscreen one that lasts for the run.
+    /// Makes sure that a GL context is current: the window's, or else an offscreen one that lasts for the
+    /// run.
     static void RequireGraphics();
 
     /// Passes what the player did on to `Input`, `Screen` and the events below.

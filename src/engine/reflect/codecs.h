@@ -55,7 +55,8 @@ public:
     void Read(void* target, const Value& value, const Resolver& resolver) const final;
     Value Write(void* source) const final;
     void Copy(void* target, void* source, Remap remap) const final;
-    void Enter(void* holder, std::string_view member, Access access, FunctionRef<void(Slot)> visit) const final;
+    void Enter(void* holder, std::string_view member, Access access,
+               FunctionRef<void(Slot)> visit) const final;
 
 private:
     virtual std::size_t Size(void* list) const = 0;
@@ -71,7 +72,9 @@ public:
 private:
     std::size_t Size(void* list) const override { return static_cast<List*>(list)->size(); }
     void Reset(void* list, std::size_t size) const override { *static_cast<List*>(list) = List(size); }
-    void* Item(void* list, std::size_t index) const override { return static_cast<List*>(list)->data() + index; }
+    void* Item(void* list, std::size_t index) const override {
+        return static_cast<List*>(list)->data() + index;
+    }
 };
 
 class MapCodecBase : public HolderCodec {
@@ -82,7 +85,8 @@ public:
     void Read(void* target, const Value& value, const Resolver& resolver) const final;
     Value Write(void* source) const final;
     void Copy(void* target, void* source, Remap remap) const final;
-    void Enter(void* holder, std::string_view member, Access access, FunctionRef<void(Slot)> visit) const final;
+    void Enter(void* holder, std::string_view member, Access access,
+               FunctionRef<void(Slot)> visit) const final;
 
 private:
     virtual void Clear(void* map) const = 0;
@@ -110,7 +114,8 @@ public:
     using HolderCodec::HolderCodec;
 
     Value Write(void* source) const override;
-    void Enter(void* holder, std::string_view member, Access access, FunctionRef<void(Slot)> visit) const final;
+    void Enter(void* holder, std::string_view member, Access access,
+               FunctionRef<void(Slot)> visit) const final;
 
 protected:
     /// With a null address when there is none.
@@ -153,7 +158,9 @@ public:
     void Read(void* target, const Value& value, const Resolver& resolver) const override {
         Of(target) = ResolveObject(value, Element(), resolver).template As<T>();
     }
-    Value Write(void* source) const override { return Of(source) ? Value(Of(source).template As<Object>()) : Value(); }
+    Value Write(void* source) const override {
+        return Of(source) ? Value(Of(source).template As<Object>()) : Value();
+    }
     void Copy(void* target, void* source, Remap remap) const override {
         Of(target) = dynamic_cast<T*>(remap(dynamic_cast<Object*>(Of(source).Get())));
     }
@@ -176,7 +183,8 @@ public:
                 return;
             }
         }
-        Of(target).reset(static_cast<T*>(CreateAs(RequestedType(value, std::is_polymorphic_v<T>), Element())));
+        Of(target).reset(
+            static_cast<T*>(CreateAs(RequestedType(value, std::is_polymorphic_v<T>), Element())));
         ReadInto(Target(target), value, std::is_polymorphic_v<T>, resolver);
     }
     Value Write(void* source) const override {

@@ -36,7 +36,8 @@ public:
     /// Names a base class or an interface. `Component` and `Asset` go without saying.
     template <class B>
     void Base() {
-        info.bases.push_back({&TypeOf<B>(), [](void* object) -> void* { return static_cast<B*>(Self(object)); }});
+        info.bases.push_back(
+            {&TypeOf<B>(), [](void* object) -> void* { return static_cast<B*>(Self(object)); }});
     }
 
     template <class A>

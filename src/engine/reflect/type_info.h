@@ -68,7 +68,8 @@ enum class Access { Inspect, Modify };
 
 class FieldInfo : public Attributed {
 public:
-    /// Shows the field of `holder` to `visit`. Behind a getter and a setter that is a copy, set back afterwards.
+    /// Shows the field of `holder` to `visit`. Behind a getter and a setter that is a copy, set back
+    /// afterwards.
     using Accessor = std::function<void(void* holder, Access, FunctionRef<void(void*)> visit)>;
 
     std::string name;
@@ -94,7 +95,8 @@ public:
     virtual Value Write(void* source) const = 0;
     virtual void Copy(void* target, void* source, Remap remap) const = 0;
     /// Shows one member (a field, an index, a key or "count") to `visit`. Throws when there is none.
-    virtual void Enter(void* holder, std::string_view member, Access access, FunctionRef<void(Slot)> visit) const;
+    virtual void Enter(void* holder, std::string_view member, Access access,
+                       FunctionRef<void(Slot)> visit) const;
 };
 
 enum class TypeKind { Bool, Integer, Real, Text, Enum, Record, List, Map, Optional, Reference, Pointer, Any };
@@ -124,7 +126,8 @@ public:
     template <class A>
     const A* FindInheritedAttribute() const {
         const A* found = FindAttribute<A>();
-        for (std::size_t i = 0; !found && i < bases.size(); ++i) found = bases[i].type->FindInheritedAttribute<A>();
+        for (std::size_t i = 0; !found && i < bases.size(); ++i)
+            found = bases[i].type->FindInheritedAttribute<A>();
         return found;
     }
 

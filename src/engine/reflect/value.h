@@ -29,6 +29,16 @@ private:
     std::string problem;
 };
 
+/// Runs `action`, and makes a `ValueError` from it name `member`.
+template <class Action>
+void InMember(std::string_view member, const Action& action) {
+    try {
+        action();
+    } catch (const ValueError& error) {
+        throw error.Within(member);
+    }
+}
+
 /// What JSON can hold, and besides that a live object or asset. `As...` throws `ValueError` for another kind.
 class Value {
 public:

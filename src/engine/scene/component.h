@@ -84,6 +84,7 @@ private:
     friend class LifeCycle;
     friend class SceneObject;
     friend class Scheduler;
+    friend class World;
 
     /// One of the three updates. The default of each takes the component off that list for good.
     struct UpdateSeat : ActiveList<Component>::Seat {

@@ -12,7 +12,8 @@ struct Placement {
 };
 
 /// What `Instantiate` does. `original` is an object or one of its components; the result is its copy.
-Object& CopyIntoScene(Object& original, const Ref<Transform>& parent, const std::optional<Placement>& placement);
+Object& CopyIntoScene(Object& original, const Ref<Transform>& parent,
+                      const std::optional<Placement>& placement);
 
 /// Copies a template or a live object, with all below it, keeping its local pose. References into the
 /// original point into the copy, and `Awake` and `OnEnable` have run. Given a component, it returns its copy.

@@ -60,7 +60,8 @@ public:
     std::string text;
 };
 
-/// Resolves the names in data: assets, templates, and "#Name" for the object of that name nearest to `origin`.
+/// Resolves the names in data: assets, templates, and "#Name" for the object of that name nearest to
+/// `origin`.
 class SceneResolver : public Resolver {
 public:
     SceneResolver() = default;

@@ -46,8 +46,9 @@ private:
     std::weak_ptr<RoutineTask> task;
 };
 
-/// Work spread over frames. Nothing runs until `Component::StartRoutine` takes it or another routine awaits it.
-/// A routine outlives the call that made it: take arguments by value, and never write one as a capturing lambda.
+/// Work spread over frames. Nothing runs until `Component::StartRoutine` takes it or another routine awaits
+/// it. A routine outlives the call that made it: take arguments by value, and never write one as a capturing
+/// lambda.
 class [[nodiscard]] Routine {
 public:
     class promise_type;

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-/// A scene on its way in. It is read in the background of the next frame and replaces the current one at the
+/// A scene on its way in. It is read in the next frame, and replaces the current one at the
 /// start of a later frame in which activation is allowed.
 struct SceneLoad {
     float progress = 0.0f;  ///< 0.9 once it is read and waits for activation, 1 when done.
@@ -32,6 +32,8 @@ int ObjectCount();
 /// The first object of that name, depth first.
 Ref<SceneObject> FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
 Ref<Component> FindComponent(const TypeInfo& type, Inactive inactive = Inactive::Skip);
+/// The first on an active object or, failing that, the first at all.
+Ref<Component> FindComponentPreferringActive(const TypeInfo& type);
 
 template <class T>
 std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {

@@ -107,7 +107,8 @@ private:
     template <class T>
     Ref<T> FirstIn(Scope scope, Inactive inactive) const {
         T* found = nullptr;
-        Search(scope, inactive, [&](auto* component) { return (found = dynamic_cast<T*>(component)) != nullptr; });
+        Search(scope, inactive,
+               [&](auto* component) { return (found = dynamic_cast<T*>(component)) != nullptr; });
         return found;
     }
     template <class T>
