@@ -11,6 +11,7 @@
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/physics/register_types.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/register_types.h"
@@ -82,6 +83,7 @@ void Application::RunFrame(double elapsed) {
         Scheduler::Update();
 
         LifeCycle::LateUpdate();
+        ParticleSystem::SimulateAll();
 
         if (draw) draw();
     });

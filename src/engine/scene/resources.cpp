@@ -57,6 +57,15 @@ std::shared_ptr<Asset> ReadAsset(const AssetKey& key, const TypeInfo& type, cons
     return cache->inOrder.emplace_back(entry->second);
 }
 
+/// A subclass may keep its files elsewhere, as a render texture does.
+std::shared_ptr<Asset> FindAsSubclass(const std::string& name, const TypeInfo& type) {
+    for (const TypeInfo* subclass : Registry::TypesDerivedFrom(type)) {
+        if (&FilesOf(*subclass) == &FilesOf(type)) continue;
+        if (std::shared_ptr<Asset> asset = Resources::Find(name, *subclass)) return asset;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<Asset> Resources::Find(const std::string& name, const TypeInfo& type) {
@@ -67,6 +76,8 @@ std::shared_ptr<Asset> Resources::Find(const std::string& name, const TypeInfo& 
         if (!asset) throw LoadError(fmt::format("{}: the asset contains itself", FileOf(name, type)));
     } else if (const std::optional<Path> path = DataFolder::Find(FileOf(name, type))) {
         WhileLoading(FileOf(name, type), [&] { asset = ReadAsset(key, type, *path); });
+    } else {
+        asset = FindAsSubclass(name, type);
     }
     if (asset && !SlotOf(*asset).type->IsA(type)) {
         throw LoadError(fmt::format("{}: it is no {}", FileOf(name, type), type.name));

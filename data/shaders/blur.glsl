@@ -1,0 +1,22 @@
+// The mean of the four taps of a blit.
+
+#include "include/common"
+
+VARYING vec4 vTaps01;
+VARYING vec4 vTaps23;
+
+#ifdef VERTEX
+
+void main() {
+    vTaps01 = aUv.xyxy + aExtra0;
+    vTaps23 = aUv.xyxy + aExtra1;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+
+#else
+
+void main() {
+    Output((MainTexture(vTaps01.xy) + MainTexture(vTaps01.zw) + MainTexture(vTaps23.xy) + MainTexture(vTaps23.zw)) / 4.0);
+}
+
+#endif
