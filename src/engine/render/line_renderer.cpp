@@ -14,7 +14,7 @@ void LineRenderer::Reflect(Type<LineRenderer>& type) {
 
 void LineRenderer::Submit(DrawQueue& queue) const {
     std::vector<Vector3> points;
-    for (const Vector3 position : positions) {
+    for (const Vector3& position : positions) {
         const Vector3 point = useWorldSpace ? position : GetTransform().TransformPoint(position);
         if (points.empty() || point != points.back()) points.push_back(point);
     }

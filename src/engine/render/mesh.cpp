@@ -37,7 +37,7 @@ void Mesh::SetVertices(std::vector<Vector3> values) {
     }
     vertices = std::move(values);
     bounds = vertices.empty() ? Bounds{} : Bounds{vertices.front(), vertices.front()};
-    for (const Vector3 vertex : vertices) bounds.Include(vertex);
+    for (const Vector3& vertex : vertices) bounds.Include(vertex);
     ++version;
 }
 

@@ -74,7 +74,7 @@ Surface MakeExtrusion(const MeshPart& part) {
     Surface solid;
     for (const float side : {-1.0f, 1.0f}) {
         const int first = solid.NextIndex();
-        for (const Vector2 point : face)
+        for (const Vector2& point : face)
             solid.vertices.push_back({{point, half * side}, Axis::FORWARD * side});
         for (const auto& [a, b, c] : Triangulate(outline)) solid.AddTriangle(first + a, first + b, first + c);
     }

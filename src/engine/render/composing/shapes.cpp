@@ -28,7 +28,7 @@ void AddSide(Surface& surface, Vector3 normal, Vector3 size, float inset) {
 
 Surface MakeSharpBox(Vector3 size) {
     Surface box;
-    for (const Vector3 axis : {Axis::RIGHT, Axis::UP, Axis::FORWARD}) {
+    for (const Vector3& axis : {Axis::RIGHT, Axis::UP, Axis::FORWARD}) {
         AddSide(box, axis, size, 0.0f);
         AddSide(box, -axis, size, 0.0f);
     }

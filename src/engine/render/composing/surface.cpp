@@ -80,7 +80,7 @@ void Surface::AddGrid(int first, int columns) {
 
 void Surface::AddFace(std::span<const Vector3> corners, Vector3 outwards) {
     const int first = NextIndex();
-    for (const Vector3 corner : corners) vertices.push_back({corner, Normalized(outwards)});
+    for (const Vector3& corner : corners) vertices.push_back({corner, Normalized(outwards)});
     for (int i = first + 1; i + 1 < NextIndex(); ++i) AddTriangle(first, i, i + 1);
 }
 
