@@ -1,9 +1,15 @@
 #include "foundation/register_types.h"
 
 #include "engine/reflect/registry.h"
+#include "foundation/assets/data_asset_extended.h"
+#include "foundation/editor/hierarchy_header.h"
+#include "foundation/pooling/object_pool.h"
 
 namespace Orvane {
 
-void RegisterFoundationTypes() {}
+void RegisterFoundationTypes() {
+    Registry::Add<DataAssetSuite::DataAssetExtended, EditorTools::HeaderEditor::HierarchyHeader,
+                  Programming::Pooling::ObjectPool>(Module::Toolkit);
+}
 
 }  // namespace Orvane

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/culture.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
@@ -51,6 +52,7 @@ public:
     }
 
     int Run(const std::string& scene) {
+        Culture::SetCurrent(Culture::FromEnvironment());
         Time::SetLocalTimestamp(LocalTimestamp());
         application.LoadScene(scene);
 

@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/core/text.h"
+
 namespace Engine::Xml {
 namespace {
 
@@ -45,12 +47,6 @@ void WriteElement(pugi::xml_node element, const TypeInfo& type, const Value& val
                 WriteElement(element.append_child(field.name.c_str()), Unwrapped(field.type()), member);
         });
     }
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    text.remove_prefix(std::min(text.size(), text.find_first_not_of(BLANKS)));
-    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
 }
 
 template <class Number>
@@ -102,13 +98,13 @@ Value ReadElement(pugi::xml_node element, const TypeInfo& type) {
         case TypeKind::Record:
             return ReadFields(element, type);
         case TypeKind::Bool:
-            return ParseBool(Trimmed(TextOf(element)));
+            return ParseBool(Trim(TextOf(element)));
         case TypeKind::Integer:
-            return ParseNumber<std::int64_t>(Trimmed(TextOf(element)));
+            return ParseNumber<std::int64_t>(Trim(TextOf(element)));
         case TypeKind::Real:
-            return ParseNumber<double>(Trimmed(TextOf(element)));
+            return ParseNumber<double>(Trim(TextOf(element)));
         case TypeKind::Enum:
-            return std::string(Trimmed(TextOf(element)));
+            return std::string(Trim(TextOf(element)));
         default:
             return TextOf(element);
     }
