@@ -148,6 +148,7 @@ const TypeInfo& Compound(const char* name) {
         Type<T> type(info);
         Reflect(type);
         Describing::DescribeRecord<T>(info);
+        info.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
         return &info;
     }();
     return *described;

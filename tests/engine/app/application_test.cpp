@@ -1,0 +1,90 @@
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include "engine/core/class_wide.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/resources.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Saver : Component {
+    void OnApplicationPause(bool paused) override { Preferences::Set("last", paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Preferences::Set("last", "quit"); }
+
+    static inline ClassWide<int> launches;
+};
+
+using ApplicationTest = EngineTest;
+
+TEST_F(ApplicationTest, ASecondLaunchStartsAfreshAndFindsWhatTheFirstSaved) {
+    const Ref<Saver> saver = Spawn<Saver>();
+    const float firstDraw = Random::Fraction();
+    Saver::launches = 1;
+    Time::SetScale(2.0f);
+    RunFrames(3);
+
+    Relaunch();
+    EXPECT_FALSE(saver);
+    EXPECT_EQ(Saver::launches.Get(), 0);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(Random::Fraction(), firstDraw);
+    EXPECT_EQ(Preferences::Get("last"), "quit");
+
+    Spawn<Saver>();
+    App().SetPaused(true);
+    Relaunch(Ending::Kill);
+    EXPECT_EQ(Preferences::Get("last"), "pause");
+}
+
+TEST_F(ApplicationTest, BrokenDataMetDuringPlayEndsTheRunAndSavesNothing) {
+    struct Breaker : Saver {
+        void Update() override {
+            Preferences::Set("last", "half done");
+            Resources::LoadTemplate("missing");
+        }
+    };
+    Spawn<Breaker>();
+    RunFrames(3);
+    EXPECT_TRUE(App().HasFailed());
+    Relaunch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/missing.json")));
+    EXPECT_FALSE(Preferences::Has("last"));
+}
+
+TEST_F(ApplicationTest, TheProgramsReportEachOutcomeInTheirStatus) {
+    const Path data = Home() / "data";
+    WriteFile(data / "scenes/one.json", R"({"objects": [{"name": "Box", "position": [1, 2, 3]}]})");
+    const struct {
+        std::string command, script;
+        int status;
+        std::string output;
+    } cases[] = {
+        {"playtest --scene one", "set Box:Transform.position.y 5\nwait 1\nget Transform.position", 0,
+         "[1.0,5.0,3.0]"},
+        {"playtest --scene one", "until Transform.position [1, 2, 4] 1", 1, "line 1: until"},
+        {"playtest --scene one", "kill\nnonsense", 0, ""},
+        {"playtest --scene one", "\nwait", 1, "line 2: wait: usage: wait SECONDS"},
+        {"playtest --scene two", "", 1, "The scenes are: one"},
+        {"snareway --size 5", "", 105, "Usage:"},
+        {"snareway --version", "", 0, "Snareway 1."},
+    };
+    const Path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (const auto& [command, script, status, output] : cases) {
+        WriteFile(Home() / "script", script);
+        const int result = std::system(fmt::format("cd '{0}' && '{1}'/{2} --data data <script >output 2>&1",
+                                                   Home().string(), programs.string(), command)
+                                           .c_str());
+        EXPECT_EQ(WEXITSTATUS(result), status) << command << " with " << script;
+        EXPECT_THAT(ReadFile(Home() / "output"), HasSubstr(output));
+    }
+}
+
+}  // namespace
+}  // namespace Engine
