@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/core/errors.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/timeline/register_types.h"
 #include "engine/tween/register_types.h"
+#include "engine/tween/tween_task.h"
 #include "engine/ui/register_types.h"
 
 namespace Engine {
@@ -81,7 +83,9 @@ void Application::RunFrame(double elapsed) {
 
         LifeCycle::Update();
         Scheduler::Update();
+        TweenTask::UpdateAll();
 
+        ClipPlayer::UpdateAll();
         LifeCycle::LateUpdate();
         ParticleSystem::SimulateAll();
 

@@ -38,6 +38,11 @@ void RectTransform::Reflect(Type<RectTransform>& type) {
     type.State("stretch", &Margins, &Stretch);
 }
 
+void RectTransform::SetAnchoredPosition3D(Vector3 value) {
+    Transform::SetLocalPosition({Vector2(LocalPosition()), value.z});
+    SetAnchoredPosition(value);
+}
+
 void RectTransform::SetLocalPosition(Vector3 position) {
     const Rect anchors = AnchorRect();
     anchoredPosition = Vector2(position) - (anchors.Min() + anchors.Size() * pivot);

@@ -18,6 +18,8 @@ public:
     Vector2 Pivot() const { return pivot; }
     /// From the anchors to the pivot.
     Vector2 AnchoredPosition() const { return anchoredPosition; }
+    /// The same with the local z.
+    Vector3 AnchoredPosition3D() const { return {anchoredPosition, LocalPosition().z}; }
     /// The size, less the distance between the anchors.
     Vector2 SizeDelta() const { return sizeDelta; }
     /// From the lower left anchor to the lower left corner.
@@ -30,6 +32,7 @@ public:
     void SetAnchorMax(Vector2 value) { Change(anchorMax, value); }
     void SetPivot(Vector2 value) { Change(pivot, value); }
     void SetAnchoredPosition(Vector2 value) { Change(anchoredPosition, value); }
+    void SetAnchoredPosition3D(Vector3 value);
     void SetSizeDelta(Vector2 value) { Change(sizeDelta, value); }
     void SetOffsetMin(Vector2 value) { SetOffsets(value, OffsetMax()); }
     void SetOffsetMax(Vector2 value) { SetOffsets(OffsetMin(), value); }
