@@ -11,6 +11,7 @@
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/register_types.h"
@@ -45,6 +46,7 @@ void RegisterEngineTypes() {
 
 void RunPhysicsStep() {
     LifeCycle::FixedUpdate();
+    Physics::Step(Time::Delta());
 }
 
 }  // namespace
@@ -80,6 +82,7 @@ void Application::RunFrame(double elapsed) {
         LifeCycle::RunStarts();
 
         Time::RunFixedSteps([] { RunPhysicsStep(); });
+        Physics::Interpolate(Time::StepFraction());
 
         LifeCycle::Update();
         Scheduler::Update();
@@ -87,6 +90,7 @@ void Application::RunFrame(double elapsed) {
 
         ClipPlayer::UpdateAll();
         LifeCycle::LateUpdate();
+        Physics::Interpolate(Time::StepFraction());  // Again, for bodies whose ancestors have moved since.
         ParticleSystem::SimulateAll();
 
         if (draw) draw();
