@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "engine/reflect/json.h"
+#include "playtest/input_commands.h"
+#include "playtest/monkey.h"
 #include "playtest/state_commands.h"
 
 namespace Playtest {
@@ -49,6 +51,8 @@ Value Arguments::ValueAt(std::size_t index) const {
 
 Session::Session(HeadlessHost& host, std::ostream& output) : host(host), output(output) {
     AddStateCommands(*this);
+    AddInputCommands(*this);
+    AddMonkeyCommand(*this);
 }
 
 void Session::Run(std::istream& script) {

@@ -22,6 +22,9 @@
 #include "engine/timeline/register_types.h"
 #include "engine/tween/register_types.h"
 #include "engine/tween/tween_task.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/register_types.h"
 
 namespace Engine {
@@ -78,6 +81,8 @@ void Application::RunFrame(double elapsed) {
         SceneLoader::Update();
 
         Input::BeginFrame();
+        Canvas::FitAll();
+        EventSystem::ProcessInput();
 
         LifeCycle::RunStarts();
 
@@ -92,6 +97,7 @@ void Application::RunFrame(double elapsed) {
         LifeCycle::LateUpdate();
         Physics::Interpolate(Time::StepFraction());  // Again, for bodies whose ancestors have moved since.
         ParticleSystem::SimulateAll();
+        LayoutController::SettleAll();
 
         if (draw) draw();
     });
