@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/register_types.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/register_types.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
 #include "engine/timeline/register_types.h"
+#include "engine/timeline/timeline_director.h"
 #include "engine/tween/register_types.h"
 #include "engine/tween/tween_task.h"
 #include "engine/ui/canvas.h"
@@ -92,6 +94,7 @@ void Application::RunFrame(double elapsed) {
         LifeCycle::Update();
         Scheduler::Update();
         TweenTask::UpdateAll();
+        TimelineDirector::UpdateAll();
 
         ClipPlayer::UpdateAll();
         LifeCycle::LateUpdate();
@@ -103,12 +106,14 @@ void Application::RunFrame(double elapsed) {
     });
     Scheduler::EndFrame();
     LifeCycle::RunDestructions();
+    AudioSystem::Update();
     Preferences::EndFrame();
 }
 
 void Application::SetPaused(bool paused) {
     if (!IsRunning() || std::exchange(isPaused, paused) == paused) return;
     LifeCycle::AnnouncePause(paused);
+    if (paused) AudioSystem::Silence();
     Preferences::Flush();
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -53,6 +54,7 @@ public:
 
     int Run(const std::string& scene) {
         Culture::SetCurrent(Culture::FromEnvironment());
+        AudioSystem::OpenSpeakers();
         Time::SetLocalTimestamp(LocalTimestamp());
         application.LoadScene(scene);
 

@@ -1,9 +1,12 @@
 #include "engine/audio/register_types.h"
 
+#include "engine/audio/sound_emitter.h"
 #include "engine/reflect/registry.h"
 
 namespace Engine {
 
-void RegisterAudioTypes() {}
+void RegisterAudioTypes() {
+    Registry::Add<AudioClip, MixerGroup, SoundEmitter>(Module::Engine);
+}
 
 }  // namespace Engine
