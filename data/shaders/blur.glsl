@@ -16,7 +16,9 @@ void main() {
 #else
 
 void main() {
-    Output((MainTexture(vTaps01.xy) + MainTexture(vTaps01.zw) + MainTexture(vTaps23.xy) + MainTexture(vTaps23.zw)) / 4.0);
+    vec4 sum = texture(_MainTex, vTaps01.xy) + texture(_MainTex, vTaps01.zw) +
+               texture(_MainTex, vTaps23.xy) + texture(_MainTex, vTaps23.zw);
+    Output(Unmultiplied(sum / 4.0));
 }
 
 #endif

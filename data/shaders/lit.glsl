@@ -17,8 +17,8 @@ VARYING vec3 vLight;  // How far the surface faces up, faces the sun, and mirror
 
 #ifdef SHADOWED
 uniform mat4 uShadowMatrix;
-uniform vec4 uShadowFade;   // A plane whose distance from a point is how far its shadow has faded.
-uniform vec4 uShadowTexel;  // A texel's size in the map (xy) and in the world (z).
+uniform vec4 uShadowFade;    // A plane whose distance from a point is how far its shadow has faded.
+uniform float uShadowTexel;  // A texel's size in the world.
 VARYING vec4 vShadow;
 #endif
 
@@ -30,7 +30,7 @@ void main() {
     vLight = vec3(normal.y * 0.5 + 0.5, dot(normal, uToSun.xyz), dot(normal, halfway));
 #ifdef SHADOWED
     // Looking up a point just off the surface keeps it from shadowing itself.
-    vec4 lifted = vec4(world + normal * uShadowTexel.z * 1.5, 1.0);
+    vec4 lifted = vec4(world + normal * uShadowTexel * 1.5, 1.0);
     vShadow = vec4((uShadowMatrix * lifted).xyz, dot(uShadowFade, lifted));
 #endif
     PassPaint();

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/reflect/json.h"
+#include "playtest/drawing_commands.h"
 #include "playtest/input_commands.h"
 #include "playtest/monkey.h"
 #include "playtest/state_commands.h"
@@ -51,6 +52,7 @@ Value Arguments::ValueAt(std::size_t index) const {
 
 Session::Session(HeadlessHost& host, std::ostream& output) : host(host), output(output) {
     AddStateCommands(*this);
+    AddDrawingCommands(*this);
     AddInputCommands(*this);
     AddMonkeyCommand(*this);
 }

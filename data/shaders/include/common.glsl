@@ -44,9 +44,14 @@ vec2 MainUv() {
 uniform sampler2D _MainTex;
 out vec4 oColor;
 
+// Textures are stored premultiplied by their alpha.
+vec4 Unmultiplied(vec4 texel) {
+    return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
+}
+
 vec4 MainTexture(vec2 uv) {
 #ifdef TEXTURED
-    return texture(_MainTex, uv);
+    return Unmultiplied(texture(_MainTex, uv));
 #else
     return vec4(1.0);
 #endif
@@ -56,6 +61,9 @@ vec4 MainTexture(vec2 uv) {
 void Output(vec4 color) {
 #ifdef MASKING
     if (color.a < 0.5) discard;
+#endif
+#ifdef OPAQUE
+    color.a = 1.0;
 #endif
     oColor = color;
 }

@@ -6,7 +6,7 @@ uniform vec4 uDistanceFog;  // Planes whose distance from a point is its share o
 uniform vec4 uHeightFog;
 uniform vec4 uFogColor;
 uniform vec4 uSky[3];
-uniform vec4 uViewport;
+uniform vec4 uViewport;  // Its corner in pixels, and one over its size.
 
 VARYING vec2 vFog;
 
@@ -20,7 +20,7 @@ void PassFog(vec3 world) {
 
 vec3 Fogged(vec3 color) {
     vec2 fog = clamp(vFog, 0.0, 1.0);
-    float height = (gl_FragCoord.y - uViewport.y) / uViewport.w;
+    float height = (gl_FragCoord.y - uViewport.y) * uViewport.w;
     vec3 sky = SkyGradient(uSky[0].rgb, uSky[1].rgb, uSky[2].rgb, height);
     return mix(mix(color, uFogColor.rgb, fog.x), sky, fog.y * (2.0 - fog.y));
 }

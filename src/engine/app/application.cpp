@@ -14,6 +14,7 @@
 #include "engine/device/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/register_types.h"
+#include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/life_cycle.h"
@@ -103,6 +104,7 @@ void Application::RunFrame(double elapsed) {
         LayoutController::SettleAll();
 
         if (draw) draw();
+        Graphics::FinishFrame();
     });
     Scheduler::EndFrame();
     LifeCycle::RunDestructions();

@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/window.h"
+#include "engine/render/graphics.h"
 
 namespace Engine {
 namespace {
@@ -49,7 +50,10 @@ public:
         window->onFocus.Add(this, [this](bool focused) { application.SetFocused(focused); });
         window->onMinimize.Add(this,
                                [this](bool minimized) { application.SetPaused(isMinimized = minimized); });
-        application.draw = [this] { window->Present(); };
+        application.draw = [this] {
+            Graphics::DrawToWindow();
+            window->Present();
+        };
     }
 
     int Run(const std::string& scene) {
@@ -74,7 +78,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Window> window;  ///< Outlives the application, whose assets hold GL objects.
+    std::unique_ptr<Window> window;  ///< Outlives the application, which holds GL objects.
     Application application;
     bool isMinimized = false;
 };

@@ -20,6 +20,16 @@ void FlatTriangles::AddQuads(const FlatStyle& style, std::span<const FlatVertex>
     }
 }
 
+void FlatTriangles::AddRect(const FlatStyle& style, Rect area, const FlatVertex& model) {
+    const auto corner = [&](float u, float v) {
+        FlatVertex vertex = model;
+        vertex.uv = {u, v};
+        vertex.position = {area.Min() + area.Size() * vertex.uv, 0.0f};
+        return vertex;
+    };
+    AddQuads(style, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+}
+
 void FlatTriangles::Clear() {
     vertices.clear();
     indices.clear();

@@ -52,6 +52,8 @@ public:
              std::span<const int> newIndices);
     /// Four vertices a quad, in order round it.
     void AddQuads(const FlatStyle& style, std::span<const FlatVertex> corners);
+    /// The whole texture over `area`, with the colour and the extras of `model`.
+    void AddRect(const FlatStyle& style, Rect area, const FlatVertex& model = {});
     void Clear();
 
     const std::vector<FlatVertex>& Vertices() const { return vertices; }

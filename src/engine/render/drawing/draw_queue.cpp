@@ -51,7 +51,6 @@ void DrawQueue::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix
         if (casts) casters.Add({&mesh, nullptr, subMesh, mirrored}, instance, distance);
         if (visible) opaque.Add(key, instance, distance);
     }
-    if (visible) IncludeVisible(bounds);
 }
 
 QuadList& DrawQueue::AddQuads(const Renderer& renderer, const std::shared_ptr<Texture>& texture,
@@ -82,12 +81,6 @@ void DrawQueue::Sort() {
 const Material& DrawQueue::MaterialOf(const Renderer& renderer, int subMesh) const {
     const bool hasOne = subMesh < std::ssize(renderer.materials) && renderer.materials[subMesh];
     return hasOne ? *renderer.materials[subMesh] : *defaultMaterial;
-}
-
-void DrawQueue::IncludeVisible(const Bounds& bounds) {
-    if (!visibleBounds) visibleBounds = bounds;
-    visibleBounds->Include(bounds.min);
-    visibleBounds->Include(bounds.max);
 }
 
 }  // namespace Engine

@@ -72,8 +72,6 @@ public:
     const std::vector<MeshBatch>& Opaque() const { return opaque.batches; }
     const std::vector<MeshBatch>& Casters() const { return casters.batches; }
     const std::vector<Blended>& SeeThrough() const { return blended; }
-    /// Round the opaque things in view; nothing when there are none.
-    const std::optional<Bounds>& VisibleBounds() const { return visibleBounds; }
 
 private:
     struct MeshGroups {
@@ -88,7 +86,6 @@ private:
     };
 
     const Material& MaterialOf(const Renderer& renderer, int subMesh) const;
-    void IncludeVisible(const Bounds& bounds);
 
     Viewpoint view;
     std::optional<Frustum> shadowVolume;
@@ -98,7 +95,6 @@ private:
     std::vector<Blended> blended;
     std::deque<QuadList> quadLists;
     std::vector<std::pair<int, QuadList*>> mergedLists;  ///< With their sorting orders.
-    std::optional<Bounds> visibleBounds;
 };
 
 }  // namespace Engine
