@@ -19,6 +19,9 @@ constexpr float MIN_GYRATION_RADIUS = 0.2f;
 /// A body that moves further than this in a step is swept, so that it cannot pass through a floor.
 constexpr float SWEEP_DISTANCE = 0.2f;
 
+/// The largest change of speed that a body can pass on through its joints without stretching them.
+constexpr float MAX_JOINED_KICK = 6.0f;
+
 /// The share of a speed that a drag takes away in a second.
 float Damping(float drag) {
     return 1.0f - std::exp(-drag);
@@ -53,8 +56,25 @@ void BodyProxy::Prepare() {
         isWaking = true;
     }
     if (std::exchange(isWaking, false)) solid->activate();
+    kick = body.velocity - FromBullet(solid->getLinearVelocity());
     solid->setLinearVelocity(ToBullet(body.velocity));
     solid->setAngularVelocity(ToBullet(body.freezeRotation ? Vector3() : body.angularVelocity));
+}
+
+// The momentum of a hard push is spread over all joined bodies at once, as perfectly stiff joints would do.
+void BodyProxy::ShareKick() {
+    const float strength = glm::length(kick);
+    if (strength <= MAX_JOINED_KICK) return;
+    const btVector3 excess = ToBullet(kick * (1.0f - MAX_JOINED_KICK / strength));
+    solid->setLinearVelocity(solid->getLinearVelocity() - excess);
+
+    const std::vector<btRigidBody*> group = JointProxy::GroupOf(*solid);
+    float groupMass = 0.0f;
+    for (const btRigidBody* member : group) groupMass += member->getMass();
+    for (btRigidBody* member : group) {
+        member->setLinearVelocity(member->getLinearVelocity() + excess * (body.mass / groupMass));
+        member->activate();
+    }
 }
 
 void BodyProxy::Finish() {

@@ -27,8 +27,9 @@ public:
     void Wake() { isWaking = true; }
     bool IsSleeping() const;
 
-    // Before and after a step.
+    // Around a step, in this order. The joints are prepared between the first two.
     void Prepare();
+    void ShareKick();
     void Finish();
 
     /// Null until it is built.
@@ -46,6 +47,7 @@ private:
     std::optional<BodyPose> pose;
     std::unique_ptr<Solid> solid;
     RigidPose centerOfMass;
+    Vector3 kick;  ///< What scripts have added to the velocity since the last step.
     bool isStale = true;
     bool isWaking = false;
 };

@@ -98,9 +98,13 @@ void ContactTracker::Report() {
     for (const Contact& contact : before) {
         if (!std::ranges::binary_search(known, contact.Key(), {}, &Contact::Key)) ReportExit(contact);
     }
-    for (const Contact& contact : known) {
-        if (contact.isRenewed || !std::ranges::binary_search(before, contact.Key(), {}, &Contact::Key)) {
-            ReportEnter(contact);
+    for (Contact& contact : known) {
+        const bool isNew = !std::ranges::binary_search(before, contact.Key(), {}, &Contact::Key);
+        if (contact.first->IsActiveAndEnabled() && contact.second->IsActiveAndEnabled()) {
+            if (isNew || contact.isRenewed) ReportEnter(contact);
+        } else if (isNew) {
+            contact.first =
+                nullptr;  // A callback switched it off before its entry, so it has no exit either.
         }
     }
 }
@@ -108,7 +112,6 @@ void ContactTracker::Report() {
 void ContactTracker::ReportEnter(const Contact& contact) {
     Collider& first = *contact.first;
     Collider& second = *contact.second;
-    if (!first.IsActiveAndEnabled() || !second.IsActiveAndEnabled()) return;
     if (contact.kind == Kind::Overlap) {
         Tell(first, &ContactListener::OnTriggerEnter, second);
         Tell(second, &ContactListener::OnTriggerEnter, first);

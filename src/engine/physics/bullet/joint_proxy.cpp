@@ -13,6 +13,9 @@ namespace {
 /// The angles are Euler angles with y in the middle, which lose their meaning as y nears a right angle.
 const Vector3 WIDEST_ANGLES{175.0f, 80.0f, 175.0f};
 
+/// A new joint starts to turn by this many times its middle angles a second.
+constexpr float BUCKLING_RATE = 4.0f;
+
 btVector3 ToLimits(Vector3 degrees) {
     if (!IsFinite(degrees)) degrees = {};
     return ToBullet(glm::clamp(degrees, -WIDEST_ANGLES, WIDEST_ANGLES) * DEGREES_TO_RADIANS);
@@ -48,6 +51,19 @@ void JointProxy::ReleaseAllOn(btRigidBody& body) {
     }
 }
 
+std::vector<btRigidBody*> JointProxy::GroupOf(btRigidBody& body) {
+    std::vector<btRigidBody*> group{&body};
+    for (std::size_t next = 0; next < group.size(); ++next) {
+        for (int i = 0; i < group[next]->getNumConstraintRefs(); ++i) {
+            btTypedConstraint& link = *group[next]->getConstraintRef(i);
+            for (btRigidBody* end : {&link.getRigidBodyA(), &link.getRigidBodyB()}) {
+                if (!end->isStaticObject() && std::ranges::count(group, end) == 0) group.push_back(end);
+            }
+        }
+    }
+    return group;
+}
+
 JointProxy::JointProxy(RagdollJoint& joint) : joint(joint) {
     seat.Join(Simulation::Get().joints, *this);
 }
@@ -57,9 +73,7 @@ JointProxy::~JointProxy() {
 }
 
 void JointProxy::Prepare() {
-    const bool joinsTwoSolids = constraint && !constraint->getRigidBodyA().isStaticObject() &&
-                                !constraint->getRigidBodyB().isStaticObject();
-    if (joinsTwoSolids) return;
+    if (JoinsTwoSolids()) return;
 
     // A constraint to the ground is made anew at every step, and so follows the kinematic side.
     Release();
@@ -82,6 +96,20 @@ void JointProxy::Connect(const End& own, const End& connected) {
     Simulation::Get().World().addConstraint(constraint.get(), true);
     own.solid->activate();
     connected.solid->activate();
+    if (JoinsTwoSolids()) Buckle();
+}
+
+bool JointProxy::JoinsTwoSolids() const {
+    return constraint && !constraint->getRigidBodyA().isStaticObject() &&
+           !constraint->getRigidBodyB().isStaticObject();
+}
+
+/// A figure that went limp standing straight would otherwise balance on its knees and fall asleep there.
+void JointProxy::Buckle() {
+    btRigidBody& limb = constraint->getRigidBodyA();
+    const btVector3 middle = ToLimits((joint.minAngles + joint.maxAngles) * 0.5f);
+    const btMatrix3x3& axes = constraint->getCalculatedTransformA().getBasis();
+    limb.setAngularVelocity(limb.getAngularVelocity() + axes * middle * BUCKLING_RATE);
 }
 
 void JointProxy::Release() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/ragdoll_joint.h"
 
@@ -14,6 +15,8 @@ class JointProxy {
 public:
     /// Takes every constraint off a body that is about to go. The joints make new ones at the next step.
     static void ReleaseAllOn(btRigidBody& body);
+    /// A dynamic body and all those that hang together with it.
+    static std::vector<btRigidBody*> GroupOf(btRigidBody& body);
 
     explicit JointProxy(RagdollJoint& joint);
     ~JointProxy();
@@ -25,6 +28,8 @@ private:
     struct End;
 
     void Connect(const End& own, const End& connected);
+    bool JoinsTwoSolids() const;
+    void Buckle();
     void Release();
 
     RagdollJoint& joint;

@@ -48,6 +48,7 @@ void Simulation::Step(float seconds) {
 
     bodies.ForEach([](BodyProxy& each) { each.Prepare(); });
     joints.ForEach([](JointProxy& each) { each.Prepare(); });
+    bodies.ForEach([](BodyProxy& each) { each.ShareKick(); });
     world.stepSimulation(seconds, 0);
     bodies.ForEach([](BodyProxy& each) { each.Finish(); });
 }
