@@ -1,6 +1,6 @@
 #include "foundation/debug.h"
 
-#include <fmt/format.h>
+#include "engine/render/debug_lines.h"
 
 namespace Orvane::Debug {
 
@@ -9,9 +9,7 @@ void LogException(const std::exception& exception, const Object* context) {
 }
 
 void DrawLine(Vector3 start, Vector3 end, Color color, float duration, bool depthTest) {
-    Engine::Log::Info(fmt::format("Debug line ({}, {}, {}) to ({}, {}, {}), colour ({}, {}, {}), {} s{}",
-                                  start.x, start.y, start.z, end.x, end.y, end.z, color.r, color.g, color.b,
-                                  duration, depthTest ? "" : ", on top"));
+    DebugLines::Draw(start, end, color, duration, depthTest);
 }
 
 void DrawRay(Vector3 start, Vector3 direction, Color color, float duration, bool depthTest) {

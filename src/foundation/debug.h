@@ -82,11 +82,11 @@ constexpr bool isDebugBuild() {
     return IS_DEBUG_BUILD;
 }
 
-// With no editor to draw in or to pause, these requests are written to the verbose log.
-
 void DrawLine(Vector3 start, Vector3 end, Color color = {}, float duration = 0.0f, bool depthTest = true);
 void DrawRay(Vector3 start, Vector3 direction, Color color = {}, float duration = 0.0f,
              bool depthTest = true);
+
+// With no editor to pause and no console to clear, these requests are written to the verbose log.
 void Break();
 void DebugBreak();
 void ClearDeveloperConsole();

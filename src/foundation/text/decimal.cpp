@@ -136,7 +136,8 @@ Decimal Decimal::operator/(const Decimal& other) const {
 }
 
 bool Decimal::operator==(const Decimal& other) const {
-    return (*this - other).magnitude == 0;
+    if (magnitude == 0 || other.magnitude == 0) return magnitude == other.magnitude;
+    return negative == other.negative && DigitsAt(MAX_SCALE) == other.DigitsAt(MAX_SCALE);
 }
 
 Decimal Decimal::FromDigits(bool negative, std::string digits, std::ptrdiff_t scale) {
