@@ -23,7 +23,6 @@
 #include "engine/scene/scheduler.h"
 #include "engine/timeline/register_types.h"
 #include "engine/timeline/timeline_director.h"
-#include "engine/tween/register_types.h"
 #include "engine/tween/tween_task.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -46,7 +45,6 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterUiTypes();
-    RegisterTweenTypes();
     RegisterTimelineTypes();
 }
 

@@ -1,9 +1,0 @@
-#include "engine/tween/register_types.h"
-
-#include "engine/reflect/registry.h"
-
-namespace Engine {
-
-void RegisterTweenTypes() {}
-
-}  // namespace Engine

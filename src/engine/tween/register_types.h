@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Engine {
-
-void RegisterTweenTypes();
-
-}  // namespace Engine
