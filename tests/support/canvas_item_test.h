@@ -13,7 +13,8 @@ protected:
     void Place(const std::string& components = "", const std::string& children = "") {
         const auto canvas = Spawn(R"({ "template": "ui/canvas", "children": [{ "name": "Item",
             "rect": { "anchoredPosition": [30, 40], "sizeDelta": [200, 100] },
-            "components": [)" + components + R"(], "children": [)" + children + "] }] }");
+            "components": [)" + components +
+                                  R"(], "children": [)" + children + "] }] }");
         item = canvas->GetTransform().Child(0).GetRect();
     }
 

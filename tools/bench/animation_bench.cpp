@@ -16,13 +16,15 @@ std::vector<std::vector<Transform*>> MakeFigures() {
     std::vector<std::vector<Transform*>> figures(FIGURES);
     for (auto& parts : figures) {
         parts.push_back(&SceneObject::Create("Figure").GetTransform());
-        for (int i = 0; i < LIMBS; ++i) parts.push_back(&SceneObject::Create(std::to_string(i), parts[i / 2]).GetTransform());
+        for (int i = 0; i < LIMBS; ++i)
+            parts.push_back(&SceneObject::Create(std::to_string(i), parts[i / 2]).GetTransform());
     }
     return figures;
 }
 
 Value Stride(float reach) {
-    const Value keys = Json::Parse(fmt::format("[[0, [{0}, 5, 0]], [0.4, [-{0}, -5, 9]], [0.8, [{0}, 5, 0]]]", reach));
+    const Value keys =
+        Json::Parse(fmt::format("[[0, [{0}, 5, 0]], [0.4, [-{0}, -5, 9]], [0.8, [{0}, 5, 0]]]", reach));
     Value::Map tracks;
     for (int i = 0; i < LIMBS; ++i) tracks.emplace_back(fmt::format("{}:rotation", i), keys);
     return Value::Map{{"loop", true}, {"tracks", tracks}};
@@ -33,7 +35,8 @@ void AnimateFiftyFigures(benchmark::State& state) {
     const auto controller = FromValue<std::shared_ptr<AnimatorController>>(Json::Parse(fmt::format(
         R"({{ "parameters": [["Speed", "Float", 0.5]], "states": [{{ "blend": "Speed", "clips": [[0, {}], [1, {}]] }}] }})",
         Json::Format(Stride(20)), Json::Format(Stride(50)))));
-    for (const auto& parts : MakeFigures()) parts[0]->GetObject().AddComponent<Animator>().SetController(controller);
+    for (const auto& parts : MakeFigures())
+        parts[0]->GetObject().AddComponent<Animator>().SetController(controller);
     application.RunSeconds(0.1);
     for (auto _ : state) application.RunFrame();
 }

@@ -29,7 +29,8 @@ Tween BlendColor(const Ref<SpriteRenderer>& sprite, Color to, float seconds) {
 }
 
 Tween Fade(const Ref<CanvasGroup>& group, float alpha, float seconds) {
-    return To(*group, [=] { return group->alpha; }, [=](float value) { group->alpha = value; }, alpha, seconds);
+    return To(
+        *group, [=] { return group->alpha; }, [=](float value) { group->alpha = value; }, alpha, seconds);
 }
 
 Tween Fill(const Ref<Image>& image, float amount, float seconds) {

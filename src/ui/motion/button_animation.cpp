@@ -52,7 +52,8 @@ void ButtonAnimation::OnDisable() {
 void ButtonAnimation::Bump() {
     for (int i = 0; i < HALF_BUMPS; ++i) {
         const float factor = i % 2 == 0 ? m_ButtonBumpScaleFactor : 1.0f;
-        Tweens::Scale(GetTransform(), m_StartButtonScale * factor, m_ButtonBumpTiming).SetDelay(i * m_ButtonBumpTiming);
+        Tweens::Scale(GetTransform(), m_StartButtonScale * factor, m_ButtonBumpTiming)
+            .SetDelay(i * m_ButtonBumpTiming);
     }
 }
 

@@ -19,7 +19,8 @@ void Shaker::Reflect(Type<Shaker>& type) {
 void Shaker::Shake(std::optional<float> duration, std::optional<float> strength,
                    std::optional<AnimationCurve> strengthCurve, std::optional<bool> additiveShakes) {
     if (!additiveShakes.value_or(m_AdditiveShakes)) StopShaking();
-    StartRoutine(RunShake(duration.value_or(m_Duration), strength.value_or(m_Strength), strengthCurve.value_or(m_StrengthCurve)));
+    StartRoutine(RunShake(duration.value_or(m_Duration), strength.value_or(m_Strength),
+                          strengthCurve.value_or(m_StrengthCurve)));
 }
 
 void Shaker::ResetPosition() {

@@ -18,7 +18,7 @@ public:
 
     Event<> OnFinished;  ///< Once a sweep.
 
-    float m_Delay = 0.0f;  ///< Seconds before each sweep.
+    float m_Delay = 0.0f;                                         ///< Seconds before each sweep.
     AnimationCurve m_Curve = AnimationCurve::Linear(0, 0, 1, 1);  ///< A sweep lasts as long as the curve.
     std::shared_ptr<Sprite> m_ShinySprite;
     Color m_SpriteColor;

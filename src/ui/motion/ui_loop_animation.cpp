@@ -46,13 +46,15 @@ float UILoopAnimation::LinearCurveAt(float amplitude, float period, float phase,
     return amplitude * Repeat(phase + clock, period) / period;
 }
 
-float UILoopAnimation::GetParameterValue(LoopCurve curve, float amplitude, float period, float phase, float clock) {
+float UILoopAnimation::GetParameterValue(LoopCurve curve, float amplitude, float period, float phase,
+                                         float clock) {
     if (curve == LoopCurve::Sin) return SinCurveAt(amplitude, period, phase, clock);
     if (curve == LoopCurve::Linear) return LinearCurveAt(amplitude, period, phase, clock);
     return AbsoluteSinCurveAt(amplitude, period, phase, clock);
 }
 
-float UILoopAnimation::GetParameterDiff(LoopCurve curve, float amplitude, float period, float phase, float clock, float dt) {
+float UILoopAnimation::GetParameterDiff(LoopCurve curve, float amplitude, float period, float phase,
+                                        float clock, float dt) {
     return GetParameterValue(curve, amplitude, period, phase, clock + dt) -
            GetParameterValue(curve, amplitude, period, phase, clock);
 }
@@ -127,18 +129,22 @@ void UILoopAnimation::CheckSetup() const {
     if (m_AnimationType != RotationVelocity && m_CurvePeriod <= 0.0f) {
         throw std::runtime_error("[UILoopAnimation] The period must be above 0");
     }
-    if ((m_AnimationType == Fill && !m_TargetImage) || (m_AnimationType == Alpha && !m_TargetSprite && !m_TargetGraphic) ||
+    if ((m_AnimationType == Fill && !m_TargetImage) ||
+        (m_AnimationType == Alpha && !m_TargetSprite && !m_TargetGraphic) ||
         (m_AnimationType == SpriteImageColor && !m_TargetSprite && !m_TargetImage)) {
-        throw std::runtime_error("[UILoopAnimation] Could not find anything to animate on object " + GetObject().name);
+        throw std::runtime_error("[UILoopAnimation] Could not find anything to animate on object " +
+                                 GetObject().name);
     }
 }
 
 void UILoopAnimation::RecordStart() {
     const Transform& transform = GetTransform();
-    m_InitialVector3Parameter = m_AnimationType == AnimationType::Scale ? transform.LocalScale() : transform.Position();
+    m_InitialVector3Parameter =
+        m_AnimationType == AnimationType::Scale ? transform.LocalScale() : transform.Position();
     m_InitialQuaternionParameter = transform.Rotation();
     if (const Color* color = TargetColor()) m_InitialColorParameter = *color;
-    m_InitialFloatParameter = m_AnimationType == AnimationType::Fill ? m_TargetImage->FillAmount() : m_InitialColorParameter.a;
+    m_InitialFloatParameter =
+        m_AnimationType == AnimationType::Fill ? m_TargetImage->FillAmount() : m_InitialColorParameter.a;
 }
 
 // While the object is being destroyed, a target may have gone before this runs.
@@ -151,7 +157,8 @@ void UILoopAnimation::RestoreStart() const {
         case AnimationType::Scale:
             return transform.SetLocalScale(m_InitialVector3Parameter);
         case AnimationType::Translate:
-            return transform.SetPosition(glm::mix(transform.Position(), m_InitialVector3Parameter, VectorOf(m_TranslationDirection)));
+            return transform.SetPosition(
+                glm::mix(transform.Position(), m_InitialVector3Parameter, VectorOf(m_TranslationDirection)));
         case AnimationType::Fill:
             if (m_TargetImage) m_TargetImage->SetFillAmount(m_InitialFloatParameter);
             return;
@@ -195,10 +202,12 @@ void UILoopAnimation::Apply(float dt) const {
         case AnimationType::RotateWithCurve:
             return RotateTransformCurve(GetTransform(), m_RotationAxis, value(m_CurveAmplitude));
         case AnimationType::Alpha:
-            if (m_TargetSprite) return AlphaSprite(*m_TargetSprite, m_InitialFloatParameter, value(m_CurveAmplitude));
+            if (m_TargetSprite)
+                return AlphaSprite(*m_TargetSprite, m_InitialFloatParameter, value(m_CurveAmplitude));
             return AlphaGraphic(*m_TargetGraphic, m_InitialFloatParameter, value(m_CurveAmplitude));
         case AnimationType::SpriteImageColor:
-            if (m_TargetSprite) return SpriteColor(*m_TargetSprite, m_InitialColorParameter, m_TargetColor, value(1.0f));
+            if (m_TargetSprite)
+                return SpriteColor(*m_TargetSprite, m_InitialColorParameter, m_TargetColor, value(1.0f));
             return ImageColor(*m_TargetImage, m_InitialColorParameter, m_TargetColor, value(1.0f));
     }
 }

@@ -13,7 +13,15 @@ namespace Orvane::UI {
 /// One looping motion, from a formula. Disabling it puts the start value back.
 class UILoopAnimation : public Component {
 public:
-    enum class AnimationType { RotationVelocity, Scale, Translate, Fill, RotateWithCurve, Alpha, SpriteImageColor };
+    enum class AnimationType {
+        RotationVelocity,
+        Scale,
+        Translate,
+        Fill,
+        RotateWithCurve,
+        Alpha,
+        SpriteImageColor
+    };
     enum class LoopCurve { Sin, Linear, AbsoluteSin };
     enum class Axis { X, Y, Z };
     enum class TranslationDirection { Vertical, Horizontal, Forward };
@@ -29,7 +37,8 @@ public:
     static float LinearCurveAt(float amplitude, float period, float phase, float clock);
     static float GetParameterValue(LoopCurve curve, float amplitude, float period, float phase, float clock);
     /// How much the value changes over the next `dt`.
-    static float GetParameterDiff(LoopCurve curve, float amplitude, float period, float phase, float clock, float dt);
+    static float GetParameterDiff(LoopCurve curve, float amplitude, float period, float phase, float clock,
+                                  float dt);
 
     // One step on one target, given the curve's `value` or its `change`.
 

@@ -11,7 +11,8 @@ ColorHolder::ColorHolder(const SceneObject& object, std::string_view tag)
       sprite(object.GetComponent<SpriteRenderer>()),
       group(object.GetComponent<CanvasGroup>()) {
     if (!graphic && !sprite && !group) {
-        throw std::runtime_error(fmt::format("[{}] Could not find a color property on object {}", tag, object.name));
+        throw std::runtime_error(
+            fmt::format("[{}] Could not find a color property on object {}", tag, object.name));
     }
 }
 
@@ -39,7 +40,8 @@ Tween ColorHolder::TweenTo(Color color, float duration) const {
 
 Ref<Image> RequireImage(const SceneObject& object, std::string_view tag) {
     if (Ref<Image> image = object.GetComponent<Image>()) return image;
-    throw std::runtime_error(fmt::format("[{}] Could not find an image component on object {}", tag, object.name));
+    throw std::runtime_error(
+        fmt::format("[{}] Could not find an image component on object {}", tag, object.name));
 }
 
 }  // namespace Orvane::Animation::Tweening

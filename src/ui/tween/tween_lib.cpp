@@ -20,7 +20,8 @@ Vector3 Set(Vector3 v, Axis axis, float value) {
 
 /// Gives `apply` the curve's value at every step.
 Routine FollowValue(const Curve& curve, std::function<void(float)> apply, float speed = 1.0f) {
-    return Tween([shape = GetAnimationCurve(curve), apply](float clock) { apply(shape.Evaluate(clock)); }, curve, speed);
+    return Tween([shape = GetAnimationCurve(curve), apply](float clock) { apply(shape.Evaluate(clock)); },
+                 curve, speed);
 }
 
 /// Gives `apply` the share of the curve's length that has passed.
@@ -62,7 +63,8 @@ Routine ChangeCameraFieldOfView(Ref<Camera> camera, float currentValue, float ta
 }
 
 Routine ChangeCameraSize(Ref<Camera> camera, float currentValue, float targetValue, Curve curve) {
-    return FollowValue(curve, [=](float c) { camera->orthographicSize = Lerp(currentValue, targetValue, c); });
+    return FollowValue(curve,
+                       [=](float c) { camera->orthographicSize = Lerp(currentValue, targetValue, c); });
 }
 
 Routine ChangeColor(Ref<Image> image, Color baseColor, Color targetColor, Curve curve) {
@@ -73,7 +75,8 @@ Routine ChangeColor(Ref<SpriteRenderer> sprite, Color baseColor, Color targetCol
     return FollowValue(curve, [=](float c) { sprite->color = Lerp(baseColor, targetColor, c); });
 }
 
-Routine SetShaderFloat(std::shared_ptr<Material> m, int propertyID, float baseValue, float targetValue, Curve curve) {
+Routine SetShaderFloat(std::shared_ptr<Material> m, int propertyID, float baseValue, float targetValue,
+                       Curve curve) {
     if (!m) ThrowMissingReference();
     return FollowValue(curve, [=](float c) { m->SetFloat(propertyID, Lerp(baseValue, targetValue, c)); });
 }
@@ -99,7 +102,9 @@ Routine Rotate(Ref<Transform> t, Vector3 axis, float angle, Space relativeTo, Cu
 Routine Rotate(Ref<Transform> t, Quaternion rotation, Space relativeTo, Curve curve) {
     const AnimationCurve shape = GetAnimationCurve(curve);
     const Quaternion start = RotationIn(*t, relativeTo);
-    co_await FollowTime(curve, [&](float share) { SetRotationIn(*t, relativeTo, Slerp(start, rotation, shape.Evaluate(share))); });
+    co_await FollowTime(curve, [&](float share) {
+        SetRotationIn(*t, relativeTo, Slerp(start, rotation, shape.Evaluate(share)));
+    });
 }
 
 Routine AbsoluteRotate(Ref<Transform> t, Vector3 axis, float angle, Curve curve) {
@@ -124,17 +129,20 @@ Routine Translate(Ref<Transform> t, Vector3 translationVector, Curve curve, Spac
 
 Routine TranslateTo(Ref<Transform> t, Vector3 targetPosition, Curve curve, Space space, float speed) {
     const Vector3 start = PositionIn(*t, space);
-    co_await FollowValue(curve, [&](float c) { SetPositionIn(*t, space, LerpUnclamped(start, targetPosition, c)); }, speed);
+    co_await FollowValue(
+        curve, [&](float c) { SetPositionIn(*t, space, LerpUnclamped(start, targetPosition, c)); }, speed);
 }
 
 Routine TranslateTo(Ref<Transform> t, Ref<Transform> targetTransform, Curve curve) {
     const Vector3 start = t->Position();
-    co_await FollowValue(curve, [&](float c) { t->SetPosition(LerpUnclamped(start, targetTransform->Position(), c)); });
+    co_await FollowValue(
+        curve, [&](float c) { t->SetPosition(LerpUnclamped(start, targetTransform->Position(), c)); });
 }
 
 Routine TranslateTo(Ref<RectTransform> t, Vector2 targetAnchoredPosition, Curve curve) {
     const Vector2 start = t->AnchoredPosition();
-    co_await FollowValue(curve, [&](float c) { t->SetAnchoredPosition(LerpUnclamped(start, targetAnchoredPosition, c)); });
+    co_await FollowValue(
+        curve, [&](float c) { t->SetAnchoredPosition(LerpUnclamped(start, targetAnchoredPosition, c)); });
 }
 
 Routine SetUIAlpha(Ref<Graphic> g, Curve curve) {

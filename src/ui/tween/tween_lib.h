@@ -17,8 +17,8 @@ class Material;
 class SpriteRenderer;
 }  // namespace Engine
 
-/// Routines that drive one property along a curve, over the curve's own length. Start values are read when the
-/// caller starts the routine.
+/// Routines that drive one property along a curve, over the curve's own length. Start values are read when
+/// the caller starts the routine.
 namespace Orvane::Animation::TweenLib {
 
 /// None stands for the straight line from 0 to 1 in one second.
@@ -36,7 +36,8 @@ Routine ChangeCameraFieldOfView(Ref<Camera> camera, float currentValue, float ta
 Routine ChangeCameraSize(Ref<Camera> camera, float currentValue, float targetValue, Curve curve = {});
 Routine ChangeColor(Ref<Image> image, Color baseColor, Color targetColor, Curve curve = {});
 Routine ChangeColor(Ref<SpriteRenderer> sprite, Color baseColor, Color targetColor, Curve curve = {});
-Routine SetShaderFloat(std::shared_ptr<Material> m, int propertyID, float baseValue, float targetValue, Curve curve = {});
+Routine SetShaderFloat(std::shared_ptr<Material> m, int propertyID, float baseValue, float targetValue,
+                       Curve curve = {});
 Routine Scale(Ref<Transform> t, Vector3 initialScale, Vector3 targetScale, Curve curve = {});
 Routine Resize(Ref<RectTransform> t, Vector2 size, Curve curve = {});
 /// Turns evenly: the curve gives only the time that it takes.

@@ -84,7 +84,8 @@ Tween TweenLoop::CreateTween() {
             return CreateTranslation();
         case AnimationType::Rotate:
             m_InitialQuaternionParameter = isGlobal ? transform.Rotation() : transform.LocalRotation();
-            return Tweens::RotateBy(transform, m_Axis * m_Amplitude, m_Duration, isGlobal ? Space::World : Space::Self);
+            return Tweens::RotateBy(transform, m_Axis * m_Amplitude, m_Duration,
+                                    isGlobal ? Space::World : Space::Self);
         case AnimationType::Scale:
             m_InitialVector3Parameter = transform.LocalScale();
             return Tweens::Scale(transform, m_InitialVector3Parameter + m_Axis * m_Amplitude, m_Duration);
@@ -104,7 +105,8 @@ Tween TweenLoop::CreateTween() {
 
 Tween TweenLoop::CreateTranslation() {
     Transform& transform = GetTransform();
-    const Vector3 offset = (m_SpaceType == SpaceType::Global ? m_Axis : transform.Rotation() * m_Axis) * m_Amplitude;
+    const Vector3 offset =
+        (m_SpaceType == SpaceType::Global ? m_Axis : transform.Rotation() * m_Axis) * m_Amplitude;
     if (const Ref<RectTransform> rect = GetComponent<RectTransform>()) {
         m_InitialVector3Parameter = Vector3(rect->AnchoredPosition(), 0.0f);
         return Tweens::MoveAnchored3D(rect, m_InitialVector3Parameter + offset, m_Duration);
@@ -119,7 +121,8 @@ Tween TweenLoop::CreateGradient() {
     m_InitialColorParameter = holder.Get();
     if (holder.graphic) return TweenGradient(holder.graphic, m_TargetGradient, m_Duration);
     if (holder.sprite) return TweenGradient(holder.sprite, m_TargetGradient, m_Duration);
-    throw std::runtime_error("[TweenLoop] Could not find a gradient-applyable color property on object " + GetObject().name);
+    throw std::runtime_error("[TweenLoop] Could not find a gradient-applyable color property on object " +
+                             GetObject().name);
 }
 
 void TweenLoop::OnKill() {
@@ -127,7 +130,8 @@ void TweenLoop::OnKill() {
     Transform& transform = GetTransform();
     switch (m_ActiveType) {
         case AnimationType::Translate:
-            if (const auto rect = GetComponent<RectTransform>()) return rect->SetAnchoredPosition(m_InitialVector3Parameter);
+            if (const auto rect = GetComponent<RectTransform>())
+                return rect->SetAnchoredPosition(m_InitialVector3Parameter);
             return transform.SetPosition(m_InitialVector3Parameter);
         case AnimationType::Rotate:
             if (m_SpaceType == SpaceType::Global) return transform.SetRotation(m_InitialQuaternionParameter);

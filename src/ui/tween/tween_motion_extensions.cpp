@@ -38,7 +38,8 @@ Vector3 OutOfScreenWorldPosition(const RectTransform& rect, Vector2 inwards) {
     return position;
 }
 
-Tween Slide(const Ref<RectTransform>& t, std::optional<Vector2> from, Vector2 to, float duration, bool snapping) {
+Tween Slide(const Ref<RectTransform>& t, std::optional<Vector2> from, Vector2 to, float duration,
+            bool snapping) {
     return Tweens::MoveAnchored(t, to, duration, snapping, from).OnStart(t.Get(), [t] {
         t->GetObject().SetActive(true);
     });
@@ -46,7 +47,9 @@ Tween Slide(const Ref<RectTransform>& t, std::optional<Vector2> from, Vector2 to
 
 template <class Tinted>
 Tween RunGradient(const Ref<Tinted>& target, const Gradient& gradient, float duration) {
-    return Tweens::To(*target, [] { return 0.0f; }, [=](float time) { target->color = gradient.Evaluate(time); }, 1.0f, duration);
+    return Tweens::To(
+        *target, [] { return 0.0f; }, [=](float time) { target->color = gradient.Evaluate(time); }, 1.0f,
+        duration);
 }
 
 }  // namespace
@@ -54,22 +57,25 @@ Tween RunGradient(const Ref<Tinted>& target, const Gradient& gradient, float dur
 Tween TweenMoveOutOfScreen(const Ref<RectTransform>& t, TweenScreenDirection direction, float duration,
                            bool snapping) {
     const Vector3 home = t->Position();
-    return Slide(t, {}, GetOutOfScreenAnchoredPosition(t, direction), duration, snapping).OnComplete(t.Get(), [=] {
-        t->GetObject().SetActive(false);
-        t->SetPosition(home);
-    });
+    return Slide(t, {}, GetOutOfScreenAnchoredPosition(t, direction), duration, snapping)
+        .OnComplete(t.Get(), [=] {
+            t->GetObject().SetActive(false);
+            t->SetPosition(home);
+        });
 }
 
-Tween TweenMoveInScreen(const Ref<RectTransform>& t, TweenScreenDirection direction, float duration, bool snapping) {
+Tween TweenMoveInScreen(const Ref<RectTransform>& t, TweenScreenDirection direction, float duration,
+                        bool snapping) {
     const Vector2 outside = GetOutOfScreenAnchoredPosition(t, direction);
     return Slide(t, outside, t->AnchoredPosition(), duration, snapping);
 }
 
-Sequence TweenMoveInScreenForSequence(const Ref<RectTransform>& t, TweenScreenDirection direction, float duration,
-                                      Tween& mainTween, bool snapping) {
+Sequence TweenMoveInScreenForSequence(const Ref<RectTransform>& t, TweenScreenDirection direction,
+                                      float duration, Tween& mainTween, bool snapping) {
     mainTween = Slide(t, {}, t->AnchoredPosition(), duration, snapping);
     return Sequence()
-        .AppendCallback(t.Get(), [=] { t->SetAnchoredPosition3D(GetOutOfScreenAnchoredPosition(t, direction)); })
+        .AppendCallback(t.Get(),
+                        [=] { t->SetAnchoredPosition3D(GetOutOfScreenAnchoredPosition(t, direction)); })
         .Append(mainTween);
 }
 

@@ -15,9 +15,10 @@ Tween TweenMoveOutOfScreen(const Ref<RectTransform>& t, TweenScreenDirection dir
 /// Shows the object and slides it from behind the edge to where it is now.
 Tween TweenMoveInScreen(const Ref<RectTransform>& t, TweenScreenDirection direction, float duration,
                         bool snapping = false);
-/// The same, but the place behind the edge is found only when the sequence runs. `mainTween` becomes the slide.
-Sequence TweenMoveInScreenForSequence(const Ref<RectTransform>& t, TweenScreenDirection direction, float duration,
-                                      Tween& mainTween, bool snapping = false);
+/// The same, but the place behind the edge is found only when the sequence runs. `mainTween` becomes the
+/// slide.
+Sequence TweenMoveInScreenForSequence(const Ref<RectTransform>& t, TweenScreenDirection direction,
+                                      float duration, Tween& mainTween, bool snapping = false);
 
 /// The anchored position at which the rectangle lies just outside that edge, whatever its pivot and scale.
 Vector3 GetOutOfScreenAnchoredPosition(const Ref<RectTransform>& t, TweenScreenDirection direction);

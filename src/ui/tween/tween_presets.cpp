@@ -13,9 +13,11 @@ Tween TweenPreset_MoveInScreen_OutBack(const Ref<RectTransform>& t, TweenScreenD
     return TweenMotionExtensions::TweenMoveInScreen(t, direction, BACK_DURATION).SetEase(Ease::OutBack);
 }
 
-Sequence TweenPreset_MoveInScreen_OutBack_ForSequence(const Ref<RectTransform>& t, TweenScreenDirection direction) {
+Sequence TweenPreset_MoveInScreen_OutBack_ForSequence(const Ref<RectTransform>& t,
+                                                      TweenScreenDirection direction) {
     Tween slide;
-    const Sequence sequence = TweenMotionExtensions::TweenMoveInScreenForSequence(t, direction, BACK_DURATION, slide);
+    const Sequence sequence =
+        TweenMotionExtensions::TweenMoveInScreenForSequence(t, direction, BACK_DURATION, slide);
     slide.SetEase(Ease::OutBack);
     return sequence;
 }
@@ -31,10 +33,12 @@ Tween TweenPreset_ScaleDown_InBack(const Ref<Transform>& t) {
 }
 
 Tween TweenPreset_ScaleUp_Elastic(const Ref<Transform>& t) {
-    return Tweens::Scale(t, 1.0f, ELASTIC_DURATION).SetEase(Ease::OutElastic, ELASTIC_SHAPE).OnStart(t.Get(), [t] {
-        t->SetLocalScale({});
-        t->GetObject().SetActive(true);
-    });
+    return Tweens::Scale(t, 1.0f, ELASTIC_DURATION)
+        .SetEase(Ease::OutElastic, ELASTIC_SHAPE)
+        .OnStart(t.Get(), [t] {
+            t->SetLocalScale({});
+            t->GetObject().SetActive(true);
+        });
 }
 
 }  // namespace Orvane::Animation::Tweening::TweenPresets

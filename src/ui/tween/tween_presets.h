@@ -6,7 +6,8 @@
 namespace Orvane::Animation::Tweening::TweenPresets {
 
 Tween TweenPreset_MoveInScreen_OutBack(const Ref<RectTransform>& t, TweenScreenDirection direction);
-Sequence TweenPreset_MoveInScreen_OutBack_ForSequence(const Ref<RectTransform>& t, TweenScreenDirection direction);
+Sequence TweenPreset_MoveInScreen_OutBack_ForSequence(const Ref<RectTransform>& t,
+                                                      TweenScreenDirection direction);
 Tween TweenPreset_MoveOutOfScreen_InBack(const Ref<RectTransform>& t, TweenScreenDirection direction);
 
 /// Shrinks the object to nothing and deactivates it.

@@ -90,7 +90,8 @@ void TweenShakeRotation::ShakeRotation() {
     if (stop) return;
     Tweens::Kill(GetTransform());
     GetTransform().SetLocalRotation(originalRotation);
-    Tweens::ShakeRotation(GetTransform(), duration, Settings(/*fadeOut=*/false)).SetUnscaledTime(unscaledTime);
+    Tweens::ShakeRotation(GetTransform(), duration, Settings(/*fadeOut=*/false))
+        .SetUnscaledTime(unscaledTime);
 }
 
 void TweenShakeRotation::Launch() {

@@ -76,7 +76,8 @@ TEST_F(AnimationTest, MakesEachCallOnceAPass) {
 }
 
 TEST_F(AnimationTest, StartsWhenEnabledAndWhereItIsTold) {
-    Load(R"({ "ease": "Linear", "tracks": { "Bulb:Lamp.power": [[0, 0], [2, 2]] }, "calls": [[2, "Lamp.Ring", 1]] })");
+    Load(
+        R"({ "ease": "Linear", "tracks": { "Bulb:Lamp.power": [[0, 0], [2, 2]] }, "calls": [[2, "Lamp.Ring", 1]] })");
     player->SetTime("A_Test", 1.0f);
     RunSeconds(0.5);
     EXPECT_NEAR(lamp->power, 1.5f, 1e-3);
@@ -91,7 +92,8 @@ TEST_F(AnimationTest, StartsWhenEnabledAndWhereItIsTold) {
 }
 
 TEST_F(AnimationTest, ReportsLostTracksOnceAndOutlivesItsTargets) {
-    Load(R"({ "loop": true, "tracks": { "Leg:scale": 1, "Bulb:Lamp.watts": 1, "Bulb:scale": [[0, 1], [1, 2]] } })");
+    Load(
+        R"({ "loop": true, "tracks": { "Leg:scale": 1, "Bulb:Lamp.watts": 1, "Bulb:scale": [[0, 1], [1, 2]] } })");
     RunFrames(3);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("watts"), HasSubstr("Leg")));
     lamp->GetObject().Destroy();
@@ -99,8 +101,9 @@ TEST_F(AnimationTest, ReportsLostTracksOnceAndOutlivesItsTargets) {
 }
 
 TEST_F(AnimationTest, RefusesBrokenClips) {
-    for (const char* json : {R"({ "tracks": { "Nothing.x": 1 } })", R"({ "tracks": { "scale": [[1, 0], [0, 1]] } })",
-                             R"({ "tracks": { "scale": [1, 2, 3, 4, 5] } })", R"({ "calls": [[0, "Lamp.Ring"]] })"}) {
+    for (const char* json :
+         {R"({ "tracks": { "Nothing.x": 1 } })", R"({ "tracks": { "scale": [[1, 0], [0, 1]] } })",
+          R"({ "tracks": { "scale": [1, 2, 3, 4, 5] } })", R"({ "calls": [[0, "Lamp.Ring"]] })"}) {
         WriteData("clips/broken.json", json);
         EXPECT_THROW(Resources::Load<AnimationClip>("broken"), LoadError) << json;
     }

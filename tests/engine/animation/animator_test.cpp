@@ -33,7 +33,9 @@ protected:
               { "name": "Jump", "clip": { "tracks": { "position.z": [[0, 0], [1, 1, "Linear"]] } }, "speed": 2,
                 "behaviours": [{ "type": "Doorman" }], "transitions": [{ "to": "Move", "exitTime": 1 }] } ],
             "anyState": [{ "to": "Jump", "when": ["Jump"] }] })");
-        WriteData("templates/figure.json", R"({ "position": [0, 1, 0], "components": [{ "type": "Animator", "controller": "test" }] })");
+        WriteData(
+            "templates/figure.json",
+            R"({ "position": [0, 1, 0], "components": [{ "type": "Animator", "controller": "test" }] })");
         animator = Instantiate(Resources::LoadTemplate("figure"))->GetComponent<Animator>();
     }
 
@@ -99,9 +101,12 @@ TEST_F(AnimatorTest, RefusesWhatItsControllerLacks) {
     EXPECT_EQ(TakeWarnings().size(), 1u);
     EXPECT_THROW(animator->Play("Fly"), ValueError);
 
-    for (const char* transition : {R"("to": "B")", R"("to": "A", "when": ["Q"])", R"("to": "A", "when": ["P ~ 1"])"}) {
-        WriteData("animators/broken.json", fmt::format(R"({{ "parameters": [["P", "Int"]], "states": [{{ "name": "A" }}],
-                                                            "anyState": [{{ {} }}] }})", transition));
+    for (const char* transition :
+         {R"("to": "B")", R"("to": "A", "when": ["Q"])", R"("to": "A", "when": ["P ~ 1"])"}) {
+        WriteData("animators/broken.json",
+                  fmt::format(R"({{ "parameters": [["P", "Int"]], "states": [{{ "name": "A" }}],
+                                                            "anyState": [{{ {} }}] }})",
+                              transition));
         EXPECT_THROW(Resources::Load<AnimatorController>("broken"), LoadError) << transition;
     }
 }

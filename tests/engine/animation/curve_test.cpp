@@ -14,12 +14,13 @@ T Read(std::string_view json) {
 
 TEST(Ease, MatchesPennersCurves) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InSine, 0.5f, 0.2929f},
-        {Ease::OutExpo, 0.2f, 0.75f},      {Ease::InOutCirc, 0.75f, 0.9330f},  {Ease::InBack, 0.5f, -0.0877f},
-        {Ease::OutBack, 0.5f, 1.0877f},    {Ease::OutBounce, 0.5f, 0.7656f},   {Ease::Step, 0.99f, 0.0f},
+        {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InSine, 0.5f, 0.2929f},
+        {Ease::OutExpo, 0.2f, 0.75f},   {Ease::InOutCirc, 0.75f, 0.9330f},  {Ease::InBack, 0.5f, -0.0877f},
+        {Ease::OutBack, 0.5f, 1.0877f}, {Ease::OutBounce, 0.5f, 0.7656f},   {Ease::Step, 0.99f, 0.0f},
         {Ease::OutElastic, 1.0f, 1.0f},
     };
-    for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Eased(ease, t), expected, 1e-4) << EnumName(ease);
+    for (const auto& [ease, t, expected] : cases)
+        EXPECT_NEAR(Eased(ease, t), expected, 1e-4) << EnumName(ease);
     EXPECT_NEAR(Eased(Ease::OutElastic, 0.125f, {0.01f, 0.25f}), 1.0f + std::exp2(-1.25f), 1e-4);
 }
 
@@ -49,7 +50,8 @@ TEST(AnimationCurve, FollowsItsKeysAsWritten) {
 TEST(AnimationCurve, SmoothsTangentsToTheMeanOfTheChords) {
     AnimationCurve curve({{2, 6}, {0, 0}, {1, 2}});
     curve.SmoothTangents();
-    EXPECT_THAT(curve.Keys(), testing::ElementsAre(Keyframe{0, 0, 2, 2}, Keyframe{1, 2, 3, 3}, Keyframe{2, 6, 4, 4}));
+    EXPECT_THAT(curve.Keys(),
+                testing::ElementsAre(Keyframe{0, 0, 2, 2}, Keyframe{1, 2, 3, 3}, Keyframe{2, 6, 4, 4}));
     EXPECT_FLOAT_EQ(AnimationCurve::Linear(0, 1, 2, 0).Evaluate(0.5f), 0.75f);
 }
 

@@ -7,7 +7,9 @@ namespace {
 
 class TweenTest : public EngineTest {
 protected:
-    Tween MoveTo(float x, float seconds) { return Tweens::Move(box, {x, 0, 0}, seconds).SetEase(Ease::Linear); }
+    Tween MoveTo(float x, float seconds) {
+        return Tweens::Move(box, {x, 0, 0}, seconds).SetEase(Ease::Linear);
+    }
     float X() const { return box->Position().x; }
     auto Note(const char* word) {
         return [this, word] { notes += word; };
@@ -18,8 +20,11 @@ protected:
 };
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEasesOutQuad) {
-    const Tween tween = Tweens::Move(box, {10, 0, 0}, 1.0f).SetDelay(0.5f).OnStart(&owner, Note("start "))
-        .OnComplete(&owner, Note("complete ")).OnKill(&owner, Note("kill "));
+    const Tween tween = Tweens::Move(box, {10, 0, 0}, 1.0f)
+                            .SetDelay(0.5f)
+                            .OnStart(&owner, Note("start "))
+                            .OnComplete(&owner, Note("complete "))
+                            .OnKill(&owner, Note("kill "));
     RunSeconds(0.4);
     EXPECT_EQ(notes, "");
     box->SetPosition({2, 0, 0});
@@ -48,8 +53,14 @@ TEST_F(TweenTest, LoopsAloneAndAsASequence) {
 }
 
 TEST_F(TweenTest, SequenceRunsEveryStepOfEveryPassInOrder) {
-    Sequence().AppendCallback(&owner, Note("a")).Append(MoveTo(1, 0.1f).OnComplete(&owner, Note("b"))).AppendInterval(0.2f)
-        .Append(MoveTo(3, 0.2f).SetDelay(0.1f)).AppendCallback(&owner, Note("c")).SetLoops(2).OnComplete(&owner, Note("!"));
+    Sequence()
+        .AppendCallback(&owner, Note("a"))
+        .Append(MoveTo(1, 0.1f).OnComplete(&owner, Note("b")))
+        .AppendInterval(0.2f)
+        .Append(MoveTo(3, 0.2f).SetDelay(0.1f))
+        .AppendCallback(&owner, Note("c"))
+        .SetLoops(2)
+        .OnComplete(&owner, Note("!"));
     RunSeconds(0.5);
     EXPECT_NEAR(X(), 2.0f, 1e-3);
     RunSeconds(0.15);

@@ -10,7 +10,8 @@ using MotionEffectsTest = CanvasItemTest;
 
 TEST_F(MotionEffectsTest, FramesTakeTurns) {
     Place(R"({ "type": "FrameByFrameAnimation" })");
-    Place(R"({ "type": "FrameByFrameAnimation" })", R"({ "name": "a", "active": false }, { "name": "b" }, { "name": "c" })");
+    Place(R"({ "type": "FrameByFrameAnimation" })",
+          R"({ "name": "a", "active": false }, { "name": "b" }, { "name": "c" })");
     std::string shown;
     RunSeconds(0.25);
     for (int turn = 0; turn < 4; ++turn) {
@@ -52,16 +53,20 @@ TEST_F(MotionEffectsTest, EachLoopFollowsItsCurveAndRestoresItsStart) {
     const auto red = [&] { return Get<Image>().color.r; };
     const std::tuple<std::string, std::function<float()>, float> cases[] = {
         {R"("RotationVelocity", "m_RotationSpeed": 120)", tilt, 0.5f},
-        {R"("Scale", "m_CurveAmplitude": 0.1, "m_Vector3Multiplier": 2)", [&] { return item->LocalScale().x; }, 1.2f},
+        {R"("Scale", "m_CurveAmplitude": 0.1, "m_Vector3Multiplier": 2)",
+         [&] { return item->LocalScale().x; }, 1.2f},
         {R"("Translate", "m_CurveAmplitude": 5)", [&] { return item->AnchoredPosition().y; }, 50},
         {R"("Fill", "m_LoopCurve": "Linear")", [&] { return Get<Image>().FillAmount(); }, 0.25f},
         {R"("RotateWithCurve", "m_CurveAmplitude": 60)", tilt, 0.5f},
-        {R"("Alpha", "m_LoopCurve": "AbsoluteSin", "m_CurveAmplitude": -0.1)", [&] { return Get<Image>().color.a; }, 1.07f},
+        {R"("Alpha", "m_LoopCurve": "AbsoluteSin", "m_CurveAmplitude": -0.1)",
+         [&] { return Get<Image>().color.a; }, 1.07f},
         {R"("SpriteImageColor", "m_TargetColor": "#000000")", red, 0},
     };
     for (const auto& [settings, read, atQuarter] : cases) {
         SCOPED_TRACE(settings);
-        Place(R"({ "type": "Image" }, { "type": "UILoopAnimation", "enabled": false, "m_CurvePeriod": 2, "m_AnimationType": )" + settings + "}");
+        Place(
+            R"({ "type": "Image" }, { "type": "UILoopAnimation", "enabled": false, "m_CurvePeriod": 2, "m_AnimationType": )" +
+            settings + "}");
         Component& loop = *item->GetObject().Components().back();
         const float start = read();
         loop.SetEnabled(true);
@@ -73,13 +78,15 @@ TEST_F(MotionEffectsTest, EachLoopFollowsItsCurveAndRestoresItsStart) {
 }
 
 TEST_F(MotionEffectsTest, ALoopRestsBetweenPeriodsAndReportsABadSetupOnce) {
-    Place(R"({ "type": "UILoopAnimation", "m_AnimationType": "Scale", "m_CurveAmplitude": 1, "m_CurvePeriod": 0.99, "m_PeriodDelay": 1 })");
+    Place(
+        R"({ "type": "UILoopAnimation", "m_AnimationType": "Scale", "m_CurveAmplitude": 1, "m_CurvePeriod": 0.99, "m_PeriodDelay": 1 })");
     RunSeconds(1.25);
     EXPECT_NEAR(item->LocalScale().x, 1.06f, 0.01);
     RunSeconds(1.0);
     EXPECT_NEAR(item->LocalScale().x, 2.0f, 0.02);
 
-    Place(R"({ "type": "UILoopAnimation", "m_AnimationType": "Scale" }, { "type": "UILoopAnimation", "m_AnimationType": "Fill", "m_CurvePeriod": 1 })");
+    Place(
+        R"({ "type": "UILoopAnimation", "m_AnimationType": "Scale" }, { "type": "UILoopAnimation", "m_AnimationType": "Fill", "m_CurvePeriod": 1 })");
     RunFrames(3);
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_EQ(item->LocalScale(), Vector3(1));
@@ -119,7 +126,9 @@ TEST_F(MotionEffectsTest, AShakeOfACameraShiftsOnlyItsView) {
 }
 
 TEST_F(MotionEffectsTest, AShineSweepsAcrossAndPopsItsStarOnceASweep) {
-    Place("", R"({ "template": "ui/shine", "components": [{ "type": "ShinyEffect", "m_Delay": 1, "m_Curve": [[0, 0], [2, 1]] }] },
+    Place(
+        "",
+        R"({ "template": "ui/shine", "components": [{ "type": "ShinyEffect", "m_Delay": 1, "m_Curve": [[0, 0], [2, 1]] }] },
                  { "name": "Star", "components": [{ "type": "ShinyStar", "m_ShinyEffect": "#Shine" }] })");
     const RectTransform& effect = item->Find("Shine/Effect")->GetRect();
     int sweeps = 0;

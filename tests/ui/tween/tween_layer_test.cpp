@@ -30,7 +30,8 @@ TEST_F(TweenLayerTest, FindsThePlaceJustBehindEachEdge) {
     EXPECT_NEAR(cornersBehind(Up)[0].y, Screen::Height(), 1e-2);
     EXPECT_NEAR(cornersBehind(Down)[2].y, 0, 1e-2);
     EXPECT_EQ(cornersBehind(static_cast<TweenScreenDirection>(7)), item->WorldCorners());
-    EXPECT_THROW(GetOutOfScreenAnchoredPosition(SceneObject::CreateRect("Loose").GetRect(), Up), std::invalid_argument);
+    EXPECT_THROW(GetOutOfScreenAnchoredPosition(SceneObject::CreateRect("Loose").GetRect(), Up),
+                 std::invalid_argument);
 }
 
 TEST_F(TweenLayerTest, SlidesOutToWaitAtHomeAndSlidesBackIn) {
@@ -52,9 +53,13 @@ TEST_F(TweenLayerTest, SlidesOutToWaitAtHomeAndSlidesBackIn) {
 
 TEST_F(TweenLayerTest, PresetsChainInASequence) {
     Place();
-    Sequence().Append(TweenPreset_MoveOutOfScreen_InBack(item, Right)).AppendInterval(0.2f)
+    Sequence()
+        .Append(TweenPreset_MoveOutOfScreen_InBack(item, Right))
+        .AppendInterval(0.2f)
         .Append(TweenPreset_MoveInScreen_OutBack_ForSequence(item, Right))
-        .Append(TweenPreset_ScaleDown_InBack(item)).AppendInterval(0.2f).Append(TweenPreset_ScaleUp_Elastic(item));
+        .Append(TweenPreset_ScaleDown_InBack(item))
+        .AppendInterval(0.2f)
+        .Append(TweenPreset_ScaleUp_Elastic(item));
     RunSeconds(0.4);
     EXPECT_FALSE(IsShown());
     RunSeconds(0.25);
@@ -72,7 +77,8 @@ TEST_F(TweenLayerTest, PresetsChainInASequence) {
 
 TEST_F(TweenLayerTest, EachLoopRunsAndPutsItsStartBack) {
     const std::tuple<std::string, std::function<float()>, float, float> cases[] = {
-        {R"("Translate", "m_Axis": [1, 0, 0], "m_Amplitude": 20)", [&] { return item->AnchoredPosition().x; }, 30, 40},
+        {R"("Translate", "m_Axis": [1, 0, 0], "m_Amplitude": 20)", [&] { return item->AnchoredPosition().x; },
+         30, 40},
         {R"("Rotate", "m_Axis": [0, 0, 1], "m_Amplitude": 360)", [&] { return item->Up().y; }, 1, -1},
         {R"("Scale")", [&] { return item->LocalScale().y; }, 1, 1.5f},
         {R"("Color", "m_TargetColor": "#000000")", [&] { return Get<Image>().color.r; }, 1, 0.5f},
@@ -81,7 +87,8 @@ TEST_F(TweenLayerTest, EachLoopRunsAndPutsItsStartBack) {
     };
     for (const auto& [settings, read, start, halfway] : cases) {
         SCOPED_TRACE(settings);
-        Place(R"({ "type": "Image", "fillAmount": 0.5 }, { "type": "TweenLoop", "m_AnimationType": )" + settings + "}");
+        Place(R"({ "type": "Image", "fillAmount": 0.5 }, { "type": "TweenLoop", "m_AnimationType": )" +
+              settings + "}");
         RunSeconds(0.75);
         EXPECT_NEAR(read(), halfway, 1e-3);
         Get<TweenLoop>().StartLoop();
@@ -93,7 +100,8 @@ TEST_F(TweenLayerTest, EachLoopRunsAndPutsItsStartBack) {
 }
 
 TEST_F(TweenLayerTest, ALoopWaitsPausesAndMayKeepItsValue) {
-    Place(R"({ "type": "CanvasGroup" }, { "type": "TweenLoop", "m_AnimationType": "Color", "m_TargetColor": "#00000000",
+    Place(
+        R"({ "type": "CanvasGroup" }, { "type": "TweenLoop", "m_AnimationType": "Color", "m_TargetColor": "#00000000",
         "m_DelayOnStart": 1, "m_DelayBetweenLoops": 1, "m_ResetValueOnKill": false })");
     RunSeconds(0.9);
     EXPECT_EQ(Get<CanvasGroup>().alpha, 1.0f);
@@ -109,11 +117,14 @@ TEST_F(TweenLayerTest, ALoopWaitsPausesAndMayKeepItsValue) {
 }
 
 TEST_F(TweenLayerTest, ALoopNamesWhatItsObjectLacks) {
-    Place(R"({ "type": "TweenLoop", "m_AnimationType": "Gradient" }, { "type": "TweenLoop", "m_AnimationType": "Fill" })");
+    Place(
+        R"({ "type": "TweenLoop", "m_AnimationType": "Gradient" }, { "type": "TweenLoop", "m_AnimationType": "Fill" })");
     Place(R"({ "type": "CanvasGroup" }, { "type": "TweenLoop", "m_AnimationType": "Gradient" })");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("[TweenLoop] Could not find a color property on object Item",
-        "[TweenLoop] Could not find an image component on object Item",
-        "[TweenLoop] Could not find a gradient-applyable color property on object Item"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(
+                    "[TweenLoop] Could not find a color property on object Item",
+                    "[TweenLoop] Could not find an image component on object Item",
+                    "[TweenLoop] Could not find a gradient-applyable color property on object Item"));
 }
 
 TEST_F(TweenLayerTest, AppearsAgainWheneverEnabled) {
@@ -129,7 +140,8 @@ TEST_F(TweenLayerTest, AppearsAgainWheneverEnabled) {
 }
 
 TEST_F(TweenLayerTest, OverlappingPunchesAndShakesNeverDrift) {
-    Place(R"({ "type": "TweenPunchScale", "launchAtStart": true, "loop": true, "delayBetweenAnimation": 0.05 })");
+    Place(
+        R"({ "type": "TweenPunchScale", "launchAtStart": true, "loop": true, "delayBetweenAnimation": 0.05 })");
     RunSeconds(1.0);
     EXPECT_GT(item->LocalScale().x, 1.0f);
     Get<TweenPunchScale>().loop = false;
@@ -143,7 +155,8 @@ TEST_F(TweenLayerTest, OverlappingPunchesAndShakesNeverDrift) {
     RunSeconds(0.6);
     EXPECT_THAT(item->AnchoredPosition(), IsNear(HOME, 1e-4));
 
-    Place(R"({ "type": "TweenShakeRotation", "launchAtStart": true, "xShakeValue": 0, "yShakeValue": 0, "zShakeValue": 30 })");
+    Place(
+        R"({ "type": "TweenShakeRotation", "launchAtStart": true, "xShakeValue": 0, "yShakeValue": 0, "zShakeValue": 30 })");
     Time::SetScale(0.0f);
     RunSeconds(0.25);
     EXPECT_LT(item->Up().y, 0.9f);

@@ -29,18 +29,28 @@ TEST_F(TweenLibTest, EachOperationFollowsOrClampsAnOvershoot) {
     const auto x = [&] { return item->AnchoredPosition().x; };
     const Vector3 z(0, 0, 1);
     const std::tuple<std::function<Routine()>, std::function<float()>, float, float> cases[] = {
-        {[&] { return ChangeCameraFieldOfView(camera, 40, 60, over); }, [&] { return camera->fieldOfView; }, 48, 60},
-        {[&] { return ChangeCameraSize(camera, 0, 5, over); }, [&] { return camera->orthographicSize; }, 2, 5},
-        {[&] { return ChangeColor(Get<Image>(), Colors::BLACK, Colors::RED, over); }, [&] { return Get<Image>().color.r; }, 0.4f, 1},
-        {[&] { return SetShaderFloat(material, Shader::PropertyToID("_Glow"), 0, 5, over); }, [&] { return material->GetFloat("_Glow"); }, 2, 5},
-        {[&] { return Resize(item, {100, 100}, over); }, [&] { return item->Size().x; }, 160, 100},
+        {[&] { return ChangeCameraFieldOfView(camera, 40, 60, over); }, [&] { return camera->fieldOfView; },
+         48, 60},
+        {[&] { return ChangeCameraSize(camera, 0, 5, over); }, [&] { return camera->orthographicSize; }, 2,
+         5},
+        {[&] { return ChangeColor(Get<Image>(), Colors::BLACK, Colors::RED, over); },
+         [&] { return Get<Image>().color.r; }, 0.4f, 1},
+        {[&] { return SetShaderFloat(material, Shader::PropertyId("_Glow"), 0, 5, over); },
+         [&] { return material->GetFloat("_Glow"); }, 2, 5},
+        {[&] {
+             return Resize(item, {100, 100}, over);
+         },
+         [&] { return item->Size().x; }, 160, 100},
         {[&] { return Rotate(item, z, 90, Space::World, over); }, angle, 18, 90},
         {[&] { return Rotate(item, Euler(z * 50.0f), Space::Self, over); }, angle, 40, 50},
         {[&] { return AbsoluteRotate(item, z, 50, over); }, angle, 20, 100},
         {[&] { return Scale(item); }, scale, 0.1f, 1},
         {[&] { return Scale(item, Vector3(1), Vector3(6), over); }, scale, 3, 6},
         {[&] { return Scale(item, 5, Axis::Y, over); }, scale, 2, 10},
-        {[&] { return Translate(item, {10, 0, 0}, over, Space::Self); }, x, 34, 50},
+        {[&] {
+             return Translate(item, {10, 0, 0}, over, Space::Self);
+         },
+         x, 34, 50},
         {[&] { return TranslateTo(item, item->Parent(), over); }, x, 18, -30},
         {[&] { return TranslateTo(item, Vector2(40, 0), over); }, x, 34, 50},
         {[&] { return SetUIAlpha(Get<Graphic>(), over); }, [&] { return Get<Image>().color.a; }, 0.4f, 2},
