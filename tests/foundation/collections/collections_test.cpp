@@ -37,7 +37,7 @@ TEST_F(CollectionsTest, ANewKeyTakesThePlaceOfTheLastRemoved) {
     StringIntDictionary table;
     for (const char* key : {"a", "b", "c", "d"}) table.Add(key, 1);
     EXPECT_THROW(table.Add("a", 2), std::invalid_argument);
-    EXPECT_TRUE(table.Remove({"a", 99}));
+    EXPECT_TRUE(table.Remove(StringIntDictionary::Entry("a", 99)));
     EXPECT_TRUE(table.Remove("c"));
     EXPECT_THROW(table.Item("c"), std::out_of_range);
     table.SetItem("e", 5);

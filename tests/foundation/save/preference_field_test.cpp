@@ -1,3 +1,4 @@
+#include "engine/core/number_format.h"
 #include "engine/device/preferences.h"
 #include "foundation/save/preference_fields.h"
 #include "foundation/text/base64.h"

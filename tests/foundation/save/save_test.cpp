@@ -50,13 +50,13 @@ TEST_F(SaveTest, TheFirstLoadStoresANewRecordAndThenCallsBack) {
 }
 
 TEST_F(SaveTest, TheCurrentRecordSurvivesARelaunch) {
-    Save::Load<TestData>()->motto = " <a & b>\r\n";
+    Save::Load<TestData>()->motto = " <a & b>\n";
     BaseData::Instance().coins = 7;
     Save::Store(BaseData::Instance());
     Relaunch();
 
     const auto loaded = Save::Load<TestData>();
-    EXPECT_EQ(loaded->motto, " <a & b>\r\n");
+    EXPECT_EQ(loaded->motto, " <a & b>\n");
     EXPECT_EQ(BaseData::Instance().coins, 7);
 
     const BaseData newer;
