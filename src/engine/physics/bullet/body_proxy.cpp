@@ -20,7 +20,7 @@ constexpr float MIN_GYRATION_RADIUS = 0.2f;
 constexpr float SWEEP_DISTANCE = 0.2f;
 
 /// The largest change of speed that a body can pass on through its joints without stretching them.
-constexpr float MAX_JOINED_KICK = 6.0f;
+constexpr float MAX_JOINED_KICK = 4.0f;
 
 /// The share of a speed that a drag takes away in a second.
 float Damping(float drag) {
