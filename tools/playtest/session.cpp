@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/core/text.h"
 #include "engine/reflect/json.h"
 #include "playtest/drawing_commands.h"
 #include "playtest/input_commands.h"
@@ -15,11 +16,6 @@ namespace Playtest {
 namespace {
 
 constexpr std::string_view BLANKS = " \t\r";
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(BLANKS);
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) + 1 - first);
-}
 
 }  // namespace
 
@@ -62,9 +58,10 @@ void Session::Run(std::istream& script) {
     for (std::string line; std::getline(script, line);) {
         ++number;
         try {
-            RunLine(Trimmed(line));
+            RunLine(std::string(Engine::Trim(line)));
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("line {}: {}: {}", number, Trimmed(line), error.what()));
+            throw std::runtime_error(
+                fmt::format("line {}: {}: {}", number, Engine::Trim(line), error.what()));
         }
     }
 }
@@ -94,7 +91,7 @@ void Session::RunLine(const std::string& line) {
     if (found == commands.end()) throw std::runtime_error("unknown command");
 
     const Command& command = found->second;
-    const Arguments arguments(Trimmed(line.substr(name.size())));
+    const Arguments arguments{std::string(Engine::Trim(line.substr(name.size())))};
     if (arguments.Count() < command.fewestArguments || arguments.Count() > command.mostArguments) {
         throw std::runtime_error("usage: " + command.usage);
     }
