@@ -24,6 +24,11 @@ void Animation::Play(std::string_view clipName) {
     Begin(GetClip(clipName));
 }
 
+void Animation::Stop() {
+    playing.reset();
+    isFresh = false;
+}
+
 const std::shared_ptr<AnimationClip>& Animation::GetClip(std::string_view clipName) const {
     if (clip && clip->ShortName() == clipName) return clip;
     for (const auto& other : clips) {
@@ -42,7 +47,7 @@ void Animation::SetTime(std::string_view clipName, float seconds) {
 
 void Animation::OnEnable() {
     ClipPlayer::OnEnable();
-    if (hasStarted && playAutomatically && !playing) Play();
+    if (!isFresh) AutoPlay();
 }
 
 void Animation::OnDisable() {
@@ -50,13 +55,8 @@ void Animation::OnDisable() {
     Stop();
 }
 
-// The first automatic play waits until now, so that any neighbour's `Awake` can still call it off.
-void Animation::Start() {
-    hasStarted = true;
-    if (playAutomatically && !playing) Play();
-}
-
 void Animation::Advance(float seconds) {
+    if (std::exchange(isFresh, false)) AutoPlay();
     if (!playing) return;
     const std::shared_ptr<AnimationClip> current = playing;
     const double from = elapsed;
@@ -64,6 +64,10 @@ void Animation::Advance(float seconds) {
     if (!current->Loops() && to > current->Length()) Stop();
     ShowPose(current);
     current->MakeCalls(GetTransform(), from, to);
+}
+
+void Animation::AutoPlay() {
+    if (playAutomatically && !playing) Play();
 }
 
 void Animation::Begin(const std::shared_ptr<AnimationClip>& next) {

@@ -18,7 +18,7 @@ public:
     void Play();
     /// Plays from the start, even a clip that is playing. While disabled, it begins when next enabled.
     void Play(std::string_view clipName);
-    void Stop() { playing.reset(); }
+    void Stop();
 
     bool IsPlaying() const { return playing != nullptr; }
     bool IsPlaying(std::string_view clipName) const { return playing && playing->ShortName() == clipName; }
@@ -35,15 +35,16 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override;
     void Advance(float seconds) override;
 
+    void AutoPlay();
     void Begin(const std::shared_ptr<AnimationClip>& next);
     void ShowPose(const std::shared_ptr<AnimationClip>& shown);
 
     std::shared_ptr<AnimationClip> playing;
     double elapsed = 0.0;
-    bool hasStarted = false;
+    /// The first automatic play waits for the animation step, so that any `Awake` can still call it off.
+    bool isFresh = true;
     std::map<std::string, float> startTimes;
 };
 
