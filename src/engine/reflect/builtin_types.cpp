@@ -181,4 +181,7 @@ const TypeInfo& TypeOf<Value>() {
     return info;
 }
 
+template const TypeInfo& TypeOf<Object>();
+template const TypeInfo& TypeOf<Asset>();
+
 }  // namespace Engine

@@ -36,8 +36,7 @@ public:
     /// Names a base class or an interface. `Component` and `Asset` go without saying.
     template <class B>
     void Base() {
-        info.bases.push_back(
-            {&TypeOf<B>(), [](void* object) -> void* { return static_cast<B*>(Self(object)); }});
+        info.AddBase({&TypeOf<B>(), [](void* object) -> void* { return static_cast<B*>(Self(object)); }});
     }
 
     template <class A>
@@ -91,20 +90,10 @@ private:
 
     static T* Self(void* object) { return static_cast<T*>(object); }
 
-    template <class F>
-    FieldInfo& NewField(std::string_view name, bool stored) {
-        FieldInfo& field = info.fields.emplace_back();
-        field.name = name;
-        field.type = &TypeOf<F>;
-        field.stored = stored;
-        return field;
-    }
-
     template <class Getter, class... Setter>
     FieldInfo& AddField(std::string_view name, bool stored, Getter get, Setter... set) {
         using F = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;
-        FieldInfo& field = NewField<F>(name, stored);
-        field.access = [get, set...](void* object, [[maybe_unused]] Access access, Visitor visit) {
+        const auto accessor = [get, set...](void* object, [[maybe_unused]] Access access, Visitor visit) {
             if constexpr (std::is_member_object_pointer_v<Getter> && sizeof...(Setter) == 0) {
                 visit(&(Self(object)->*get));
             } else {
@@ -114,17 +103,13 @@ private:
                 if (access == Access::Modify) (std::invoke(set, *Self(object), std::move(value)), ...);
             }
         };
-        return field;
+        return info.AddField(name, &TypeOf<F>, stored, accessor);
     }
 
     template <bool IS_STATIC, class... Args, class Callable>
     MethodInfo& AddMethod(std::string_view name, Callable callable) {
-        MethodInfo& method = info.methods.emplace_back();
-        method.name = name;
-        method.isStatic = IS_STATIC;
-        method.parameters = {&TypeOf<std::remove_cvref_t<Args>>...};
-        method.call = [callable]([[maybe_unused]] void* object, std::span<const Value> values,
-                                 const Resolver& resolver) {
+        const auto method = [callable]([[maybe_unused]] void* object, std::span<const Value> values,
+                                       const Resolver& resolver) {
             const auto call = [&](auto&... arguments) {
                 [[maybe_unused]] std::size_t index = 0;
                 (ReadArgument(arguments, values[index++], resolver), ...);
@@ -137,7 +122,7 @@ private:
             std::tuple<std::remove_cvref_t<Args>...> arguments;
             return std::apply(call, arguments);
         };
-        return method;
+        return info.AddMethod(name, IS_STATIC, {&TypeOf<std::remove_cvref_t<Args>>...}, method);
     }
 
     template <class A>

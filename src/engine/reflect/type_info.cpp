@@ -24,6 +24,10 @@ Descriptions& Described() {
 
 }  // namespace
 
+void Attributed::Adopt(const Attribute* attribute) {
+    attributes.emplace_back(attribute);
+}
+
 Ref<Object> Resolver::FindObject(const std::string& reference, const TypeInfo&) const {
     throw ValueError(fmt::format("no object can be named here, found \"{}\"", reference));
 }
@@ -56,6 +60,20 @@ void* TypeInfo::Upcast(void* object, const TypeInfo& wanted) const {
 void TypeInfo::ForEachField(FunctionRef<void(const TypeInfo&, const FieldInfo&)> visit) const {
     for (const Base& base : bases) base.type->ForEachField(visit);
     for (const FieldInfo& field : fields) visit(*this, field);
+}
+
+void TypeInfo::AddBase(Base base) {
+    bases.push_back(base);
+}
+
+FieldInfo& TypeInfo::AddField(std::string_view fieldName, LazyType type, bool stored,
+                              FieldInfo::Accessor access) {
+    return fields.emplace_back(FieldInfo{{}, std::string(fieldName), type, stored, access});
+}
+
+MethodInfo& TypeInfo::AddMethod(std::string_view methodName, bool isStatic,
+                                std::initializer_list<LazyType> parameters, MethodInfo::Call call) {
+    return methods.emplace_back(MethodInfo{{}, std::string(methodName), isStatic, parameters, call});
 }
 
 TypeInfo& NewTypeInfo(const std::type_info& type) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/function_ref.h"
+#include "engine/core/plain_function.h"
 #include "engine/reflect/value.h"
 
 namespace Engine {
@@ -28,7 +28,7 @@ class Attributed {
 public:
     template <std::derived_from<Attribute> A>
     Attributed& Mark(A attribute) {
-        attributes.push_back(std::make_shared<A>(std::move(attribute)));
+        Adopt(new A(std::move(attribute)));
         return *this;
     }
 
@@ -42,6 +42,8 @@ public:
     }
 
 private:
+    void Adopt(const Attribute* attribute);
+
     std::vector<std::shared_ptr<const Attribute>> attributes;
 };
 
@@ -70,7 +72,7 @@ class FieldInfo : public Attributed {
 public:
     /// Shows the field of `holder` to `visit`. Behind a getter and a setter that is a copy, set back
     /// afterwards.
-    using Accessor = std::function<void(void* holder, Access, FunctionRef<void(void*)> visit)>;
+    using Accessor = PlainFunction<void(void* holder, Access, FunctionRef<void(void*)> visit)>;
 
     std::string name;
     LazyType type = nullptr;
@@ -80,11 +82,13 @@ public:
 
 class MethodInfo : public Attributed {
 public:
+    /// `holder` is an object of the declaring type, or null for a static function. See `CallMethod`.
+    using Call = PlainFunction<Value(void* holder, std::span<const Value> arguments, const Resolver&)>;
+
     std::string name;
     bool isStatic = false;
     std::vector<LazyType> parameters;
-    /// `holder` is an object of the declaring type, or null for a static function. See `CallMethod`.
-    std::function<Value(void* holder, std::span<const Value> arguments, const Resolver&)> call;
+    Call call;
 };
 
 /// How the values of one C++ type are read from data, written, copied and looked into.
@@ -131,6 +135,12 @@ public:
         return found;
     }
 
+    // For `Type`.
+    void AddBase(Base base);
+    FieldInfo& AddField(std::string_view fieldName, LazyType type, bool stored, FieldInfo::Accessor access);
+    MethodInfo& AddMethod(std::string_view methodName, bool isStatic,
+                          std::initializer_list<LazyType> parameters, MethodInfo::Call call);
+
     std::string name;  ///< Dotted, as in "Orvane.Audio.AudioManager".
     TypeKind kind = TypeKind::Record;
     std::unique_ptr<const Codec> codec;
@@ -145,8 +155,8 @@ public:
     void (*assign)(void* target, const void* source) = nullptr;  ///< Only for plain bytes.
     void (*beforeSave)(void*) = nullptr;
     void (*afterLoad)(void*) = nullptr;
-    std::function<void(void*, const Value&, const Resolver&)> readShorthand;
-    std::function<Value(void*)> writeShorthand;
+    PlainFunction<void(void*, const Value&, const Resolver&)> readShorthand;
+    PlainFunction<Value(void*)> writeShorthand;
 };
 
 /// The description of a C++ type, if `TypeOf` has made one yet.

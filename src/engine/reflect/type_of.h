@@ -134,4 +134,7 @@ const TypeInfo& TypeOf() {
     return *described;
 }
 
+extern template const TypeInfo& TypeOf<Object>();
+extern template const TypeInfo& TypeOf<Asset>();
+
 }  // namespace Engine

@@ -16,6 +16,23 @@ ValueError ValueError::Within(std::string_view member) const {
     return ValueError(field.empty() ? std::string(member) : fmt::format("{}.{}", member, field), problem);
 }
 
+Value::Value() = default;
+Value::Value(bool value) : held(value) {}
+Value::Value(int value) : held(std::int64_t{value}) {}
+Value::Value(std::int64_t value) : held(value) {}
+Value::Value(double value) : held(value) {}
+Value::Value(const char* text) : held(std::string(text)) {}
+Value::Value(std::string text) : held(std::move(text)) {}
+Value::Value(List list) : held(std::move(list)) {}
+Value::Value(Map map) : held(std::move(map)) {}
+Value::Value(Ref<Object> object) : held(std::move(object)) {}
+Value::Value(std::shared_ptr<Asset> asset) : held(std::move(asset)) {}
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
 Value::Value(float value) : held(double{value}) {
     char text[32];
     std::from_chars(text, std::to_chars(text, text + sizeof text, value).ptr, std::get<double>(held));

@@ -45,20 +45,26 @@ public:
     using List = std::vector<Value>;
     using Map = std::vector<std::pair<std::string, Value>>;  ///< In the order written.
 
-    Value() = default;
-    Value(bool value) : held(value) {}
-    Value(int value) : held(std::int64_t{value}) {}
-    Value(std::int64_t value) : held(value) {}
+    // All out of line: the variant's code would otherwise be compiled into every user.
+    Value();
+    Value(bool value);
+    Value(int value);
+    Value(std::int64_t value);
     /// Keeps the shortest decimal form, so that 0.1f is written as 0.1.
     Value(float value);
-    Value(double value) : held(value) {}
-    Value(const char* text) : held(std::string(text)) {}
-    Value(std::string text) : held(std::move(text)) {}
-    Value(List list) : held(std::move(list)) {}
-    Value(Map map) : held(std::move(map)) {}
-    Value(Ref<Object> object) : held(std::move(object)) {}
-    Value(std::shared_ptr<Asset> asset) : held(std::move(asset)) {}
+    Value(double value);
+    Value(const char* text);
+    Value(std::string text);
+    Value(List list);
+    Value(Map map);
+    Value(Ref<Object> object);
+    Value(std::shared_ptr<Asset> asset);
     Value(const void*) = delete;
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     bool IsNull() const { return Is<std::monostate>(); }
     bool IsBool() const { return Is<bool>(); }

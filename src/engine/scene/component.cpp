@@ -49,4 +49,8 @@ void Component::CancelCalls(std::string_view method) {
     Scheduler::CancelCalls(*this, method);
 }
 
+template const TypeInfo& TypeOf<Component>();
+template const TypeInfo& TypeOf<Ref<SceneObject>>();
+template const TypeInfo& TypeOf<Ref<Transform>>();
+
 }  // namespace Engine

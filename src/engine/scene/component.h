@@ -110,4 +110,9 @@ private:
     bool ended = false;
 };
 
+// Nearly every component mentions these, so they are compiled only once.
+extern template const TypeInfo& TypeOf<Component>();
+extern template const TypeInfo& TypeOf<Ref<SceneObject>>();
+extern template const TypeInfo& TypeOf<Ref<Transform>>();
+
 }  // namespace Engine

@@ -14,6 +14,8 @@ namespace Engine {
 template <class T>
 class Type;
 class TypeInfo;
+template <class T>
+const TypeInfo& TypeOf();
 class Component;
 class RectTransform;
 class Transform;
