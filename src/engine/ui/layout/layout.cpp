@@ -14,28 +14,29 @@ constexpr float SIZE_TOLERANCE = 0.01f;
 
 ClassWide<ActiveList<LayoutController>> controllers;
 
+void RepeatUntilSettled(FunctionRef<void(bool& changed)> runPass) {
+    bool changed = true;
+    for (int pass = 0; pass < MAX_PASSES && std::exchange(changed, false); ++pass) runPass(changed);
+}
+
 }  // namespace
 
 void LayoutController::SettleAll() {
-    bool changed = true;
-    for (int pass = 0; changed && pass < MAX_PASSES; ++pass) {
-        changed = false;
+    RepeatUntilSettled([](bool& changed) {
         controllers->ForEach([&](LayoutController& controller) {
             Guarded(&controller, [&] { changed |= controller.Arrange(); });
         });
-    }
+    });
 }
 
 void LayoutController::Rebuild(RectTransform& rect) {
     const std::vector<Ref<LayoutController>> below = rect.GetComponentsInChildren<LayoutController>();
     for (const Ref<LayoutController>& controller : below) controller->Invalidate();
-    bool changed = true;
-    for (int pass = 0; changed && pass < MAX_PASSES; ++pass) {
-        changed = false;
+    RepeatUntilSettled([&](bool& changed) {
         for (const Ref<LayoutController>& controller : below) {
             if (controller->Enabled()) changed |= controller->Arrange();
         }
-    }
+    });
 }
 
 void LayoutController::OnEnable() {

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <stb_truetype.h>
 
 #include "engine/scene/resources.h"
 
@@ -85,6 +86,7 @@ struct Font::Face {
     std::string bytes;  ///< FreeType reads from them for as long as the face is open.
     FT_Library library = nullptr;
     FT_Face handle = nullptr;
+    stbtt_fontinfo pairs{};  ///< FreeType does not read an OpenType font's kerning.
 };
 
 void Font::Reflect(Type<Font>& type) {
@@ -102,7 +104,7 @@ Font::Font(std::string fileBytes) : face(std::make_unique<Face>()) {
     const auto* data = reinterpret_cast<const FT_Byte*>(face->bytes.data());
     if (FT_Init_FreeType(&face->library) ||
         FT_New_Memory_Face(face->library, data, std::ssize(face->bytes), 0, &face->handle) ||
-        !FT_IS_SCALABLE(face->handle)) {
+        !FT_IS_SCALABLE(face->handle) || !stbtt_InitFont(&face->pairs, data, 0)) {
         throw std::runtime_error("not a scalable font");
     }
     capHeight = face->Load(face->IndexOf(U'H')).metrics.height * face->Unit();
@@ -114,6 +116,11 @@ float Font::Advance(char32_t code) {
     const auto [entry, isNew] = advances.try_emplace(code);
     if (isNew) entry->second = face->Load(face->IndexOf(code)).metrics.horiAdvance * face->Unit();
     return entry->second;
+}
+
+float Font::Kerning(char32_t first, char32_t second) const {
+    return stbtt_GetGlyphKernAdvance(&face->pairs, face->IndexOf(first), face->IndexOf(second)) *
+           face->Unit();
 }
 
 const Glyph& Font::GlyphOf(char32_t code) {

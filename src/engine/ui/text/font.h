@@ -23,6 +23,8 @@ public:
 
     float CapHeight() const { return capHeight; }
     float Advance(char32_t code);
+    /// What to add to the advance of `first` when `second` follows it.
+    float Kerning(char32_t first, char32_t second) const;
     /// Made when it is first asked for, so a run that draws nothing makes none.
     const Glyph& GlyphOf(char32_t code);
 

@@ -67,6 +67,16 @@ private:
     std::vector<std::string_view> open;
 };
 
+void Kern(std::vector<Letter>& letters) {
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        Letter& first = letters[i - 1];
+        const Letter& second = letters[i];
+        if (first.font == second.font && first.code > U' ' && second.code > U' ') {
+            first.advance += first.font->Kerning(first.code, second.code) * first.size;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Letter> ReadLetters(std::string_view text, const TextStyle& style) {
@@ -84,6 +94,7 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextStyle& style) {
         letter.code = Utf8::TakeFirst(text);
         if (!letter.IsControl()) letter.advance = letter.font->Advance(letter.code) * letter.size;
     }
+    Kern(letters);
     return letters;
 }
 
