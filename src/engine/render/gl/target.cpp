@@ -35,6 +35,8 @@ glm::ivec4 ToPixels(Rect area) {
 Target::Target(Vector2Int size, const TextureName& texture) : size(size) {
     AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, depthAndStencil, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    Bind(Area());
+    Clear(std::nullopt);
 }
 
 Target::Target(Vector2Int size) : size(size) {
