@@ -34,8 +34,10 @@ Transform& PlaceOnTrack(SceneObject& object) {
 /// Each limb has a mesh of its own, of 80 triangles.
 void AddFigures(std::int64_t count) {
     const auto skin = std::make_shared<Material>();
+    skin->receivesShadows = false;
     skin->SetMainTexture(Resources::Load<Texture>("skins/sailor"));
-    const Value limb = Json::Parse(R"({"parts": [{"shape": "Capsule", "size": [0.3, 0.6, 0.3], "segments": 10}]})");
+    const Value limb = Json::Parse(
+        R"({"parts": [{"shape": "Capsule", "size": [0.3, 0.6, 0.3], "segments": 10, "rings": 4}]})");
     std::array<std::shared_ptr<Mesh>, LIMBS> meshes;
     for (std::shared_ptr<Mesh>& mesh : meshes) ReadValue(mesh, limb);
 
@@ -77,7 +79,13 @@ void DrawFigures(benchmark::State& state) {
     AddFigures(state.range(0));
     DrawFrames(state);
 }
-BENCHMARK(DrawFigures)->Arg(0)->Arg(5)->Arg(50)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFigures)
+    ->Arg(0)
+    ->Arg(5)
+    ->Arg(50)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void DrawFlames(benchmark::State& state) {
     BenchApplication application;

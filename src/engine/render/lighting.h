@@ -12,7 +12,7 @@ public:
     /// The one enabled last.
     static Ref<Sun> Current();
 
-    static constexpr Color DEFAULT_COLOR{0.42f, 0.38f, 0.29f};
+    static constexpr Color DEFAULT_COLOR{0.36f, 0.33f, 0.20f};
 
     Color color = DEFAULT_COLOR;  ///< Added to the ambient light on what faces it.
     bool castsShadows = true;
@@ -35,8 +35,8 @@ public:
     static Ref<Atmosphere> Find();
 
     std::shared_ptr<Material> skybox;
-    Color ambientSky{0.70f, 0.73f, 0.84f};  ///< The light on what faces up.
-    Color ambientGround{0.54f, 0.50f, 0.62f};
+    Color ambientSky{0.71f, 0.73f, 0.84f};  ///< The light on what faces up.
+    Color ambientGround{0.58f, 0.55f, 0.68f};
 
     bool fog = false;
     Color fogColor;

@@ -18,6 +18,7 @@ void Material::Reflect(Type<Material>& type) {
     type.Field("shader", &Material::GetShader, &Material::SetShader);
     type.Field("blend", &Material::blend);
     type.Field("doubleSided", &Material::doubleSided);
+    type.Field("receivesShadows", &Material::receivesShadows);
     type.Field("texture", &Material::mainTexture);
     type.Field("tiling", &Material::tiling);
     type.Field("offset", &Material::offset);

@@ -47,7 +47,8 @@ public:
 
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
-    Vector2 tiling{1.0f};  ///< Of the main texture, as is `offset`.
+    bool receivesShadows = true;  ///< A crowd of small things draws much faster without.
+    Vector2 tiling{1.0f};         ///< Of the main texture, as is `offset`.
     Vector2 offset;
 
 private:

@@ -34,9 +34,11 @@ TEST_F(RenderAssets, PixelsSurviveEncoding) {
 
 TEST_F(RenderAssets, ADamagedPictureIsALoadError) {
     const std::string whole = Texture(64, 64).EncodePng();
-    for (const std::string& bytes : {std::string(), std::string("no picture"), whole.substr(0, whole.size() / 2)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("no picture"), whole.substr(0, whole.size() / 2)}) {
         WriteData("pictures/damaged.png", bytes);
-        EXPECT_THAT([] { Resources::Load<Sprite>("damaged"); }, ThrowsMessage<LoadError>(HasSubstr("pictures/damaged.png")));
+        EXPECT_THAT([] { Resources::Load<Sprite>("damaged"); },
+                    ThrowsMessage<LoadError>(HasSubstr("pictures/damaged.png")));
     }
 }
 

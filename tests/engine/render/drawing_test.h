@@ -30,18 +30,21 @@ protected:
 
     /// An object with one component, given by its fields; `object` holds the object's own keys.
     Ref<SceneObject> Add(const std::string& type, const std::string& fields, const std::string& object = "") {
-        return Spawn(fmt::format(R"({{{}{} "components": [{{"type": "{}", {}}}]}})", object, object.empty() ? "" : ",",
-                                 type, fields));
+        return Spawn(fmt::format(R"({{{}{} "components": [{{"type": "{}", {}}}]}})", object,
+                                 object.empty() ? "" : ",", type, fields));
     }
 
     Ref<SceneObject> AddUnlit(const std::string& mesh, const std::string& color, const std::string& object) {
-        return Add("MeshRenderer", fmt::format(R"("mesh": "{}", "material": "unlit", "color": "{}")", mesh, color), object);
+        return Add("MeshRenderer",
+                   fmt::format(R"("mesh": "{}", "material": "unlit", "color": "{}")", mesh, color), object);
     }
 
     void Shoot() { picture = Graphics::CaptureScreen(); }
 
     /// In the last picture.
-    Color At(float x, float y) const { return picture->GetPixel(FloorToInt(50 + x * 10), FloorToInt(50 + y * 10)); }
+    Color At(float x, float y) const {
+        return picture->GetPixel(FloorToInt(50 + x * 10), FloorToInt(50 + y * 10));
+    }
 
     Ref<Camera> camera;
     std::shared_ptr<Texture> picture;

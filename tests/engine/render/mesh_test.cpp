@@ -19,7 +19,9 @@ protected:
 
 /// Right only for a closed surface whose triangles all face outwards.
 float Volume(const Mesh& mesh) {
-    const auto corner = [&](std::size_t i) { return mesh.Vertices()[mesh.Triangles()[i]] + Vector3(1, 2, 3); };
+    const auto corner = [&](std::size_t i) {
+        return mesh.Vertices()[mesh.Triangles()[i]] + Vector3(1, 2, 3);
+    };
     float volume = 0.0f;
     for (std::size_t i = 0; i < mesh.Triangles().size(); i += 3) {
         volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6.0f;
@@ -42,8 +44,10 @@ TEST_F(MeshTest, SolidsAreClosedAndFillTheirSize) {
         {R"("Wedge")", 8},
         {R"("Torus", "size": [2, 0.5, 2], "scale": [1, 8, 1])", PI * PI * 0.75f},
         {R"("Lathe", "size": 1, "points": [[0, -2], [1, 0], [1, 0], [0, 2]])", PI * 4 / 3},
-        {R"("Extrude", "size": [1, 1, 2], "points": [[-1, -2], [-1, 2], [0, 0], [1, 2], [1, -2], [0, -2]])", 12},
-        {R"("Extrude", "size": [1, 1, 2], "bevel": 0.5, "points": [[-1, -2], [1, -2], [1, 2], [-1, 2]])", 40.0f / 3},
+        {R"("Extrude", "size": [1, 1, 2], "points": [[-1, -2], [-1, 2], [0, 0], [1, 2], [1, -2], [0, -2]])",
+         12},
+        {R"("Extrude", "size": [1, 1, 2], "bevel": 0.5, "points": [[-1, -2], [1, -2], [1, 2], [-1, 2]])",
+         40.0f / 3},
     };
     for (const auto& [shape, volume] : cases) {
         const std::string size = shape.find("size") == std::string::npos ? R"(, "size": [2, 4, 2])" : "";
@@ -65,10 +69,12 @@ TEST_F(MeshTest, PartsArePlacedThenRepeatedThenMirrored) {
 }
 
 TEST_F(MeshTest, BadPartsAreLoadErrors) {
-    for (const char* part : {R"("size": 2)", R"("shape": "Sphere", "segments": 0)", R"("shape": "Box", "mirror": "w")",
-                             R"("shape": "Lathe")", R"("mesh": "tested")", R"("shape": "Box", "subMesh": -1)",
-                             R"("shape": "Box", "repeat": [{"count": 256}, {"count": 256}])"}) {
-        EXPECT_THAT([&] { Compose(part); }, testing::ThrowsMessage<LoadError>(testing::HasSubstr("meshes/tested.json")))
+    for (const char* part :
+         {R"("size": 2)", R"("shape": "Sphere", "segments": 0)", R"("shape": "Box", "mirror": "w")",
+          R"("shape": "Lathe")", R"("mesh": "tested")", R"("shape": "Box", "subMesh": -1)",
+          R"("shape": "Box", "repeat": [{"count": 256}, {"count": 256}])"}) {
+        EXPECT_THAT([&] { Compose(part); },
+                    testing::ThrowsMessage<LoadError>(testing::HasSubstr("meshes/tested.json")))
             << part;
     }
 }

@@ -65,7 +65,8 @@ TEST_F(Particles, FlyAndChangeOverTheirLife) {
     const auto free = AddSystem(rising + R"("acceleration": [2, 0, 0], "sizeOverLife": [1, 3],
                                             "colorOverLife": ["#ff0000", "#0000ff"])");
     const auto carried = AddSystem(rising + R"("worldSpace": false, "colors": ["#00ff00"])");
-    AddSystem(rising + R"("look": "Stretched", "stretch": 1)", R"("position": [-1, -3, 0], "rotation": [0, 0, -90])");
+    AddSystem(rising + R"("look": "Stretched", "stretch": 1)",
+              R"("position": [-1, -3, 0], "rotation": [0, 0, -90])");
     AddSystem(rising + R"("mesh": "sphere", "material": "unlit")", R"("position": [4, -3, 0])");
     RunSeconds(1.0);
     free->GetTransform().SetPosition({-3, 0, 0});

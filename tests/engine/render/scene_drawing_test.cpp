@@ -62,9 +62,11 @@ TEST_F(SceneDrawing, AMaterialPaintsItsOwnSubMeshButNoPlainPart) {
 }
 
 TEST_F(SceneDrawing, SeeThroughThingsBlendFromFarToNear) {
-    const std::string glass = R"("mesh": "quad", "material": {"shader": "unlit", "blend": "Alpha"}, "color": )";
+    const std::string glass =
+        R"("mesh": "quad", "material": {"shader": "unlit", "blend": "Alpha"}, "color": )";
     Add("MeshRenderer", glass + R"("#ff000080")", R"("scale": 4)");
-    Add("SpriteRenderer", R"("sprite": "ui/square", "color": "#0000ff")", R"("position": [0, 0, 1], "scale": 100)");
+    Add("SpriteRenderer", R"("sprite": "ui/square", "color": "#0000ff")",
+        R"("position": [0, 0, 1], "scale": 100)");
     Add("LineRenderer", R"("positions": [[-5, 3, 2], [5, 3, 2]], "width": 1, "color": "#00ff00",
                            "material": "additive", "sortingOrder": 1)");
     AddUnlit("quad", "#ffffff", R"("position": [3, 3, -1])");
@@ -108,7 +110,8 @@ TEST_F(SceneDrawing, ACrowdTakesNoMoreDrawCallsThanAFew) {
     Add("Sun", R"("castsShadows": true)");
     const auto addAndDraw = [&](int count, int x) {
         for (int i = 0; i < count; ++i) {
-            Add("JointedRenderer", R"("pieces": [{"bone": "#", "mesh": "cube"}, {"bone": "#", "mesh": "quad"}])",
+            Add("JointedRenderer",
+                R"("pieces": [{"bone": "#", "mesh": "cube"}, {"bone": "#", "mesh": "quad"}])",
                 fmt::format(R"("position": [{}, 0, {}])", x, i * 0.1));
             Add("ParticleSystem", R"("burst": 1, "texture": "particles/flame")");
         }
@@ -116,7 +119,8 @@ TEST_F(SceneDrawing, ACrowdTakesNoMoreDrawCallsThanAFew) {
         Shoot();
         return Graphics::LastFrameStats();
     };
-    const Graphics::FrameStats few = addAndDraw(5, 0), many = addAndDraw(45, 0), withUnseen = addAndDraw(10, 500);
+    const Graphics::FrameStats few = addAndDraw(5, 0), many = addAndDraw(45, 0),
+                               withUnseen = addAndDraw(10, 500);
 
     EXPECT_EQ(many.drawCalls, few.drawCalls);
     EXPECT_EQ(many.triangles, few.triangles * 10);
@@ -128,7 +132,8 @@ TEST_F(SceneDrawing, BrokenPosesSpoilNothingElse) {
     AddUnlit("quad", "#ff0000", R"("position": [3, 3, 0])");
     for (const float value : {NAN, INFINITY, 0.0f}) {
         for (const auto& [type, fields] :
-             {std::pair{"MeshRenderer", R"("mesh": "cube")"}, {"SpriteRenderer", R"("sprite": "ui/square")"},
+             {std::pair{"MeshRenderer", R"("mesh": "cube")"},
+              {"SpriteRenderer", R"("sprite": "ui/square")"},
               {"ParticleSystem", R"("burst": 3, "worldSpace": false)"},
               {"LineRenderer", R"("useWorldSpace": false, "positions": [0, 1])"}}) {
             Add(type, fields)->GetTransform().SetPosition(Vector3(value));
@@ -175,7 +180,8 @@ TEST_F(SceneDrawing, FramesAreSavedAndCounted) {
         EXPECT_THAT(At(3, 3), Shows(RED));
         EXPECT_THAT(At(3, -3), Shows(BLACK));
     }
-    for (const auto& [key, value] : {std::pair{"frames", 30}, {"objects", 2}, {"draw_calls", 1}, {"triangles", 2}}) {
+    for (const auto& [key, value] :
+         {std::pair{"frames", 30}, {"objects", 2}, {"draw_calls", 1}, {"triangles", 2}}) {
         EXPECT_EQ(stats.At(key).AsInteger(), value) << key;
     }
     EXPECT_GT(stats.At("rss_mb").AsNumber(), 1.0);

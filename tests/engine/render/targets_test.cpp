@@ -21,7 +21,8 @@ TEST_F(Targets, ALaterCameraDrawsItsViewportThroughItsEffect) {
     camera->backgroundColor = BLUE;
     AddUnlit("quad", "#ffffff", R"("position": [100, 2.5, 5], "scale": 5)");
     KeepGreen& effect = Add("Camera", R"("orthographic": true, "depth": 1, "viewport": [0.5, 0.5, 0.5, 0.5],
-                                         "backgroundColor": "#ff0000")", R"("position": [100, 0, 0])")
+                                         "backgroundColor": "#ff0000")",
+                            R"("position": [100, 0, 0])")
                             ->AddComponent<KeepGreen>();
     Shoot();
     EXPECT_THAT(At(-2, -2), Shows(BLUE));
@@ -36,8 +37,10 @@ TEST_F(Targets, ALaterCameraDrawsItsViewportThroughItsEffect) {
 
 TEST_F(Targets, ACameraThatDoesNotClearLeavesATrail) {
     WriteData("render_textures/wall.json", R"({"size": [10, 10]})");
-    Add("Camera", R"("orthographic": true, "clear": "Nothing", "targetTexture": "wall")", R"("position": [100, 0, -5])");
-    Add("MeshRenderer", R"("mesh": "quad", "material": {"shader": "unlit", "texture": "wall"})", R"("scale": 10)");
+    Add("Camera", R"("orthographic": true, "clear": "Nothing", "targetTexture": "wall")",
+        R"("position": [100, 0, -5])");
+    Add("MeshRenderer", R"("mesh": "quad", "material": {"shader": "unlit", "texture": "wall"})",
+        R"("scale": 10)");
     const Ref<SceneObject> brush = AddUnlit("quad", "#ff0000", R"("position": [97, 3, 0], "scale": 3)");
     RunFrames();
     brush->GetTransform().SetPosition({103, -3, 0});

@@ -140,7 +140,7 @@ void Gpu::DrawInstances(const MeshKey& key, std::span<const MeshInstance> instan
 void Gpu::UseMaterial(const ViewUniforms& view, const Material& material, const Texture* texture,
                       bool masking) {
     Program& program = ProgramOf(*material.GetShader(), {.textured = texture != nullptr,
-                                                         .shadowed = view.shadow.has_value(),
+                                                         .shadowed = view.shadow && material.receivesShadows,
                                                          .masking = masking,
                                                          .opaque = material.blend == BlendMode::Opaque});
     program.Use();
