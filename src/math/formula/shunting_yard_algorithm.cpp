@@ -14,12 +14,28 @@ namespace {
 using enum ExpressionTokenType;
 using enum ExpresionOperatorAssociativity;
 
+float Power(float f1, float f2) {
+    return std::pow(f1, f2);
+}
+float Multiply(float f1, float f2) {
+    return f1 * f2;
+}
+float Divide(float f1, float f2) {
+    return f1 / f2;
+}
+float Add(float f1, float f2) {
+    return f1 + f2;
+}
+float Substract(float f1, float f2) {
+    return f1 - f2;
+}
+
 constexpr auto m_Tokens = std::to_array<ExpressionOperator>({
-    {"^", 4, Right, [](float f1, float f2) { return std::pow(f1, f2); }},
-    {"*", 3, Left, [](float f1, float f2) { return f1 * f2; }},
-    {"/", 3, Left, [](float f1, float f2) { return f1 / f2; }},
-    {"+", 2, Left, [](float f1, float f2) { return f1 + f2; }},
-    {"-", 2, Left, [](float f1, float f2) { return f1 - f2; }},
+    {"^", 4, Right, Power},
+    {"*", 3, Left, Multiply},
+    {"/", 3, Left, Divide},
+    {"+", 2, Left, Add},
+    {"-", 2, Left, Substract},
 });
 
 class Tokenizer {

@@ -43,16 +43,24 @@ void PointScale(ThreadData job) {
 }
 
 void BilinearScale(ThreadData job) {
-    const Vector2 ratio = Vector2(job.size - 1) / Vector2(job.newSize);
+    const float ratioX = static_cast<float>(job.size.x - 1) / static_cast<float>(job.newSize.x);
+    const float ratioY = static_cast<float>(job.size.y - 1) / static_cast<float>(job.newSize.y);
+    // Channels are blended as they are stored, from 0 to 255, which saves converting them.
+    const auto channelsAt = [&](int x, int y) {
+        const Color32 pixel = job.Source(x, y);
+        return Vector3(pixel.r, pixel.g, pixel.b);
+    };
+
     for (int y = job.start; y < job.end; ++y) {
-        const Blend rows(static_cast<float>(y) * ratio.y, job.size.y);
+        const Blend rows(static_cast<float>(y) * ratioY, job.size.y);
         for (int x = 0; x < job.newSize.x; ++x) {
-            const Blend columns(static_cast<float>(x) * ratio.x, job.size.x);
+            const Blend columns(static_cast<float>(x) * ratioX, job.size.x);
             const auto along = [&](int row) {
-                return LerpUnclamped(job.Source(columns.low, row).ToColor(),
-                                     job.Source(columns.high, row).ToColor(), columns.weight);
+                return LerpUnclamped(channelsAt(columns.low, row), channelsAt(columns.high, row),
+                                     columns.weight);
             };
-            job.Store(x, y, Color32::From(LerpUnclamped(along(rows.low), along(rows.high), rows.weight)));
+            const glm::u8vec3 rounded(LerpUnclamped(along(rows.low), along(rows.high), rows.weight) + 0.5f);
+            job.Store(x, y, {rounded.r, rounded.g, rounded.b});
         }
     }
 }

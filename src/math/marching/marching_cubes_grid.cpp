@@ -31,6 +31,8 @@ void MarchingCubesGrid::Reflect(Type<MarchingCubesGrid>& type) {
     type.Method("Initialize", &MarchingCubesGrid::Initialize);
     type.Method("Reset", &MarchingCubesGrid::Reset);
     type.Method("Reverse", &MarchingCubesGrid::Reverse);
+    type.Method("Dig", &MarchingCubesGrid::Dig);
+    type.Method("Fill", &MarchingCubesGrid::Fill);
     type.Method("GetValueInsideSphere", &MarchingCubesGrid::GetValueInsideSphere);
 }
 

@@ -25,6 +25,9 @@ void MarchingSquaresGrid::Reflect(Type<MarchingSquaresGrid>& type) {
     type.State("m_TotalValue", &MarchingSquaresGrid::TotalValue);
     type.Method("Initialize", &MarchingSquaresGrid::Initialize);
     type.Method("Reset", &MarchingSquaresGrid::Reset);
+    type.Method(
+        "Dig",
+        +[](MarchingSquaresGrid& self, Vector3 center, float radius) { return self.Dig(center, radius); });
 }
 
 void MarchingSquaresGrid::Initialize() {

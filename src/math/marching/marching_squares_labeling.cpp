@@ -37,7 +37,7 @@ void MarchingSquaresLabeling::UpdateGrid() {
     for (int y = 0; y < m_MapDimensions.y; ++y) {
         for (int x = 0; x < m_MapDimensions.x; ++x) {
             if (IsUnlabelledMatter({x, y})) {
-                Flood({x, y}, nextLabel++);
+                ReviewNeighbours({x, y}, nextLabel++);
             } else if (GetLabel(x, y) == DEFAULT_LABEL) {
                 SetLabel({x, y}, 0);
             }
@@ -65,7 +65,7 @@ void MarchingSquaresLabeling::ResetLabel() {
     for (auto& [label, region] : m_LabelDataDictionary) region.Clear();
 }
 
-void MarchingSquaresLabeling::Flood(Vector2Int start, int label) {
+void MarchingSquaresLabeling::ReviewNeighbours(Vector2Int start, int label) {
     LabelData& region = m_LabelDataDictionary.try_emplace(label, *m_Grid, label).first->second;
     const auto claim = [&](Vector2Int vertex) {
         SetLabel(vertex, label);

@@ -50,7 +50,8 @@ private:
     void SetLabel(Vector2Int vertex, int label);
     bool IsUnlabelledMatter(Vector2Int vertex) const;
     void ResetLabel();
-    void Flood(Vector2Int start, int label);
+    /// Floods the region that holds `start`.
+    void ReviewNeighbours(Vector2Int start, int label);
 
     std::vector<int> m_LabelMap;
     std::map<int, LabelData> m_LabelDataDictionary;
