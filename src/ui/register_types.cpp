@@ -6,6 +6,21 @@
 #include "ui/motion/shaker.h"
 #include "ui/motion/shiny_effect.h"
 #include "ui/motion/ui_loop_animation.h"
+#include "ui/screens/clips/alpha_fading.h"
+#include "ui/screens/clips/fill.h"
+#include "ui/screens/clips/from_to_translation.h"
+#include "ui/screens/clips/material_color.h"
+#include "ui/screens/clips/other_animation.h"
+#include "ui/screens/clips/out_of_screen_translation.h"
+#include "ui/screens/clips/resize.h"
+#include "ui/screens/clips/scale.h"
+#include "ui/screens/clips/uta_float_getter.h"
+#include "ui/screens/events/uta_event_track.h"
+#include "ui/screens/uta_controller.h"
+#include "ui/screens/uta_history_button.h"
+#include "ui/sequences/trigger_clips.h"
+#include "ui/sequences/tween_director.h"
+#include "ui/sequences/tween_timeline_clip.h"
 #include "ui/tween/tween_loop.h"
 #include "ui/tween/tween_widgets.h"
 
@@ -18,6 +33,20 @@ void RegisterTweenLayer() {
                   TweenShakeRotation>(Module::Toolkit);
 }
 
+void RegisterSequences() {
+    using namespace Animation::Tweening;
+    Registry::Add<TweenDirector, TweenTimelineAsset, TweenPlayableTrack, TweenTimelineClip,
+                  TweenTimelineAudioTriggerClip, TweenTimelineParticleTriggerClip>(Module::Toolkit);
+}
+
+void RegisterScreens() {
+    using namespace UI::TimelineAnimations;
+    Registry::Add<UTAController, UTADirector, UTAScreen, UTAHistoryButton>(Module::Toolkit);
+    Registry::Add<UTATimelineAsset, UTAPlayableTrack, UTAEventTrack, UTAEvent>(Module::Toolkit);
+    Registry::Add<AlphaFading, Fill, FromToTranslation, MaterialColor, OtherAnimation, OutOfScreenTranslation,
+                  Resize, Scale, UTAFloatGetter, UTAPositionStorer>(Module::Toolkit);
+}
+
 void RegisterMotionEffects() {
     using namespace UI::Widgets;
     Registry::Add<FrameByFrameAnimation, UI::ButtonAnimation::ButtonAnimation, UI::UILoopAnimation, Shaker,
@@ -28,6 +57,8 @@ void RegisterMotionEffects() {
 
 void RegisterUiTypes() {
     RegisterTweenLayer();
+    RegisterSequences();
+    RegisterScreens();
     RegisterMotionEffects();
 }
 

@@ -24,14 +24,20 @@ void SetPath(Slot root, std::string_view path, const Value& value, const Resolve
               [&](Slot slot) { slot.type->codec->Read(slot.address, value, resolver); });
 }
 
-FoundMethod FindMethod(const TypeInfo& type, std::string_view name, std::size_t parameterCount) {
+FoundMethod FindMethod(const TypeInfo& type, FunctionRef<bool(const MethodInfo&)> accept) {
     for (const MethodInfo& method : type.methods) {
-        if (method.name == name && method.parameters.size() == parameterCount) return {&type, &method};
+        if (accept(method)) return {&type, &method};
     }
     for (const TypeInfo::Base& base : type.bases) {
-        if (const FoundMethod found = FindMethod(*base.type, name, parameterCount)) return found;
+        if (const FoundMethod found = FindMethod(*base.type, accept)) return found;
     }
     return {};
+}
+
+FoundMethod FindMethod(const TypeInfo& type, std::string_view name, std::size_t parameterCount) {
+    return FindMethod(type, [&](const MethodInfo& method) {
+        return method.name == name && method.parameters.size() == parameterCount;
+    });
 }
 
 Value CallMethod(Slot target, std::string_view name, std::span<const Value> arguments,

@@ -47,6 +47,8 @@ struct FoundMethod {
     explicit operator bool() const { return method != nullptr; }
 };
 
+/// The first method of `type` or of a base that `accept` takes; false when there is none.
+FoundMethod FindMethod(const TypeInfo& type, FunctionRef<bool(const MethodInfo&)> accept);
 /// The method of `type` or of a base that has this name and number of parameters; false when there is none.
 FoundMethod FindMethod(const TypeInfo& type, std::string_view name, std::size_t parameterCount);
 

@@ -14,10 +14,17 @@ std::array<Vector2, 4> SliceLines(const Rect& area, Vector4 border) {
 
 }  // namespace
 
+void Image::Arc::Reflect(Type<Arc>& type) {
+    type.Field("hub", &Arc::hub);
+    type.Field("middle", &Arc::middle);
+    type.Field("span", &Arc::span);
+}
+
 void Image::Reflect(Type<Image>& type) {
     type.Base<Graphic>();
     type.Field("sprite", &Image::sprite);
     type.Field("fill", &Image::fill);
+    type.Field("fillArc", &Image::fillArc);
     type.Field("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
     type.Field("preserveAspect", &Image::preserveAspect);
     type.Field("borderScale", &Image::borderScale);
@@ -51,10 +58,11 @@ void Image::PaintShape(Painter& painter, Color tint) const {
 
 void Image::PaintSector(Painter& painter, Color tint, float from, float to) const {
     const float turn = fill == Fill::Clockwise ? 1.0f : -1.0f;
+    const Vector2 hub = ShownRect().Min() + ShownRect().Size() * fillArc.hub;
     const auto side = [&](float share, float sign) {
-        const float angle = share * 2.0f * PI;
-        const Vector2 normal = Vector2(std::cos(angle) * turn, -std::sin(angle)) * sign;
-        return HalfPlane{normal, glm::dot(normal, ShownRect().Center())};
+        const float angle = (fillArc.middle + turn * (share - 0.5f) * fillArc.span) * DEGREES_TO_RADIANS;
+        const Vector2 normal = Vector2(std::cos(angle), -std::sin(angle)) * turn * sign;
+        return HalfPlane{normal, glm::dot(normal, hub)};
     };
     PaintSlices(painter, tint, std::array{side(from, 1.0f), side(to, -1.0f)});
 }
