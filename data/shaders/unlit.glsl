@@ -8,7 +8,7 @@
 
 void main() {
     vec3 world = WorldPosition();
-    PassPaint();
+    PassPaint(vec3(1.0));
     PassFog(world);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }

@@ -19,10 +19,13 @@ void PassFog(vec3 world) {
 #else
 
 vec3 Fogged(vec3 color) {
+#ifdef FOGGED
     vec2 fog = clamp(vFog, 0.0, 1.0);
     float height = (gl_FragCoord.y - uViewport.y) * uViewport.w;
     vec3 sky = SkyGradient(uSky[0].rgb, uSky[1].rgb, uSky[2].rgb, height);
-    return mix(mix(color, uFogColor.rgb, fog.x), sky, fog.y * (2.0 - fog.y));
+    color = mix(mix(color, uFogColor.rgb, fog.x), sky, fog.y * (2.0 - fog.y));
+#endif
+    return color;
 }
 
 #endif

@@ -10,8 +10,8 @@ VARYING vec3 vUvAndWeight;
 
 #ifdef VERTEX
 
-void PassPaint() {
-    vColor = aColor * aTint * mix(vec4(1.0), _Color, aMaterialWeight);
+void PassPaint(vec3 light) {
+    vColor = aColor * aTint * mix(vec4(1.0), _Color, aMaterialWeight) * vec4(light, 1.0);
 #ifdef TEXTURED
     vUvAndWeight = vec3(MainUv(), aMaterialWeight);
 #endif

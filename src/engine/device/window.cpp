@@ -68,6 +68,9 @@ struct Window::Native {
     /// Without a driver's name, the system's display is used.
     explicit Native(const char* driver) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (!driver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+            throw std::runtime_error("There is no display to open a window on");
+        }
         if (SDL_VideoInit(driver) != 0) Fail("There is no display");
     }
 

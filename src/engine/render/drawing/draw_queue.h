@@ -12,6 +12,8 @@ namespace Engine {
 
 /// One placing of a mesh.
 struct MeshInstance {
+    Matrix4 Pose() const { return glm::transpose(Matrix4(rows[0], rows[1], rows[2], {0, 0, 0, 1})); }
+
     std::array<Vector4, 3> rows;  ///< Of the matrix from the mesh to the world.
     Color tint;
 };

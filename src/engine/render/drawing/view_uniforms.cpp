@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/drawing/viewpoint.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/transform.h"
 
@@ -84,6 +85,10 @@ ViewUniforms::ViewUniforms(const Camera& camera)
     if (skybox)
         sky = {skybox->GetColor("_SkyColor1"), skybox->GetColor("_SkyColor2"),
                skybox->GetColor("_SkyColor3")};
+}
+
+bool ViewUniforms::IsFoggy(const Bounds& bounds) const {
+    return ReachBeyond(distanceFog, bounds) > 0.0f || ReachBeyond(heightFog, bounds) > 0.0f;
 }
 
 }  // namespace Engine

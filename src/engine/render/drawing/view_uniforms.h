@@ -31,6 +31,8 @@ struct ViewUniforms {
     /// With the scene's light and fog.
     explicit ViewUniforms(const Camera& camera);
 
+    bool IsFoggy(const Bounds& bounds) const;
+
     Rect viewport;
     Matrix4 viewProjection;
     Vector3 eye;

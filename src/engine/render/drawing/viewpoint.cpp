@@ -22,10 +22,8 @@ Frustum::Frustum(const Matrix4& viewProjection) {
 }
 
 bool Frustum::Touches(const Bounds& bounds) const {
-    const Vector3 center = bounds.Center(), half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(planes, [&](const Vector4& plane) {
-        return glm::dot(Vector3(plane), center) + glm::dot(glm::abs(Vector3(plane)), half) + plane.w >= 0.0f;
-    });
+    return std::ranges::all_of(planes,
+                               [&](const Vector4& plane) { return ReachBeyond(plane, bounds) >= 0.0f; });
 }
 
 Viewpoint::Viewpoint(const Camera& camera)

@@ -11,6 +11,12 @@ class Camera;
 /// The box round `bounds` once it is moved by `matrix`.
 Bounds TransformBounds(const Bounds& bounds, const Matrix4& matrix);
 
+/// The greatest distance from the plane, in the plane's own measure, of any point of the box.
+inline float ReachBeyond(const Vector4& plane, const Bounds& bounds) {
+    const Vector3 normal(plane);
+    return glm::dot(normal, bounds.Center()) + glm::dot(glm::abs(normal), bounds.Size()) * 0.5f + plane.w;
+}
+
 /// The space that a projection shows.
 class Frustum {
 public:

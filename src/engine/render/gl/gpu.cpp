@@ -104,7 +104,10 @@ void Gpu::DrawShadows(const ShadowFit& fit, std::span<const MeshBatch> casters) 
 
 void Gpu::Draw(const ViewUniforms& view, const MeshKey& key, std::span<const MeshInstance> instances) {
     const Material& material = *key.material;
-    UseMaterial(view, material, material.MainTexture().get(), false);
+    const bool fogged = std::ranges::any_of(instances, [&](const MeshInstance& instance) {
+        return view.IsFoggy(TransformBounds(key.mesh->GetBounds(), instance.Pose()));
+    });
+    UseMaterial(view, material, material.MainTexture().get(), {.fogged = fogged});
     glEnable(GL_DEPTH_TEST);
     glDepthMask(material.blend == BlendMode::Opaque);
     SetEnabled(GL_CULL_FACE, !material.doubleSided);
@@ -120,7 +123,7 @@ void Gpu::Draw(const ViewUniforms& view, const FlatTriangles& triangles) {
         const FlatStyle& style = batch.style;
         const Material& material = style.material ? *style.material : *spriteMaterial;
         const Texture* texture = style.texture ? style.texture.get() : material.MainTexture().get();
-        UseMaterial(view, material, texture, style.maskStep != MaskStep::None);
+        UseMaterial(view, material, texture, {.fogged = true, .masking = style.maskStep != MaskStep::None});
         SetEnabled(GL_DEPTH_TEST, style.depthTest);
         SetScissor(Overlap(view.viewport, style.scissor.value_or(view.viewport)));
         SetMask(style.maskDepth, style.maskStep);
@@ -138,11 +141,11 @@ void Gpu::DrawInstances(const MeshKey& key, std::span<const MeshInstance> instan
 }
 
 void Gpu::UseMaterial(const ViewUniforms& view, const Material& material, const Texture* texture,
-                      bool masking) {
-    Program& program = ProgramOf(*material.GetShader(), {.textured = texture != nullptr,
-                                                         .shadowed = view.shadow && material.receivesShadows,
-                                                         .masking = masking,
-                                                         .opaque = material.blend == BlendMode::Opaque});
+                      Variant variant) {
+    variant.textured = texture != nullptr;
+    variant.shadowed = view.shadow && material.receivesShadows;
+    variant.opaque = material.blend == BlendMode::Opaque;
+    Program& program = ProgramOf(*material.GetShader(), variant);
     program.Use();
     SetViewUniforms(program, view);
     SetMaterialUniforms(program, material);

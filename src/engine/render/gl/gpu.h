@@ -33,7 +33,7 @@ public:
 private:
     void DrawInstances(const MeshKey& key, std::span<const MeshInstance> instances);
     void UseMaterial(const ViewUniforms& view, const Material& material, const Texture* texture,
-                     bool masking);
+                     Variant variant);
     void Count(std::size_t indices);
 
     AssetCache<DeviceTexture> textures;

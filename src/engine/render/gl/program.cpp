@@ -12,6 +12,7 @@ std::string Preamble(GLenum stage, Variant variant) {
     if (stage == GL_VERTEX_SHADER) text += "#define VERTEX\n";
     if (variant.textured) text += "#define TEXTURED\n";
     if (variant.shadowed) text += "#define SHADOWED\n";
+    if (variant.fogged) text += "#define FOGGED\n";
     if (variant.masking) text += "#define MASKING\n";
     if (variant.opaque) text += "#define OPAQUE\n";
     return text + "#line 1\n";

@@ -13,6 +13,7 @@ struct Variant {
 
     bool textured = false;
     bool shadowed = false;
+    bool fogged = false;
     bool masking = false;
     bool opaque = false;
 };
