@@ -1,7 +1,9 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -13,6 +15,7 @@ namespace {
 
 /// The share of the display that a new window may take, which leaves room for its frame.
 constexpr float LARGEST_SHARE = 0.92f;
+constexpr const char* NO_DISPLAY = "There is no display to open a window on";
 
 ClassWide<std::unique_ptr<Window>> offscreenWindow;
 
@@ -55,6 +58,13 @@ int ButtonOf(Uint8 button) {
                                          : -1;
 }
 
+/// The GL driver never frees its global tables, so each unloading of it would leak them.
+void KeepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 Vector2Int FitToDisplay(Vector2Int size) {
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return size;
@@ -68,9 +78,9 @@ struct Window::Native {
     /// Without a driver's name, the system's display is used.
     explicit Native(const char* driver) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (!driver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-            throw std::runtime_error("There is no display to open a window on");
-        }
+        // Left to search, the display libraries would add complaints of their own.
+        if (!driver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error(NO_DISPLAY);
         if (SDL_VideoInit(driver) != 0) Fail("There is no display");
     }
 
@@ -91,6 +101,7 @@ struct Window::Native {
                                   size.x, size.y, SDL_WINDOW_OPENGL | flags);
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) Fail("There is no OpenGL ES 3");
+        KeepLibrariesLoaded();
     }
 
     void MeasureScreen() const {
@@ -129,8 +140,7 @@ struct Window::Native {
 
 Window::Window(Vector2Int size) : native(std::make_unique<Native>(nullptr)) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy")
-        throw std::runtime_error("There is no display to open a window on");
+    if (driver == "offscreen" || driver == "dummy") throw std::runtime_error(NO_DISPLAY);
     native->Open(FitToDisplay(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     native->MeasureScreen();
     SDL_GL_SetSwapInterval(1);
