@@ -42,6 +42,10 @@ wait_for "the display" test -s "$folder/display"
 DISPLAY=:$(< "$folder/display")
 export DISPLAY SDL_VIDEODRIVER=x11
 
+# The D-Bus library, which SDL loads for a real window, leaves a buffer of its own behind.
+echo "leak:libdbus-1.so" > "$folder/leaks"
+export LSAN_OPTIONS=suppressions=$folder/leaks
+
 "$1" --scene click --size 270x480 --data "$folder/data" --home "$folder/home" &
 game=$!
 wait_for "the first frame" middle_is "00 00 ff"
