@@ -1,9 +1,13 @@
 #include "frame/register_types.h"
 
 #include "engine/reflect/registry.h"
+#include "frame/level_bar/level_indicator.h"
+#include "frame/level_bar/level_progression_manager.h"
 
 namespace Orvane {
 
-void RegisterFrameTypes() {}
+void RegisterFrameTypes() {
+    Registry::Add<LevelIndicator, LevelProgression::LevelProgressionManager>(Module::Toolkit);
+}
 
 }  // namespace Orvane

@@ -27,6 +27,10 @@ void Device::SetCursorVisible(bool visible) {
     Log::Info(visible ? "[Device] Show the cursor" : "[Device] Hide the cursor");
 }
 
+Path Device::DesktopFolder() const {
+    return Product::UserFolder();
+}
+
 std::string Product::Name() {
     return "Snareway";
 }

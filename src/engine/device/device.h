@@ -20,6 +20,8 @@ public:
     virtual void Vibrate();
     virtual void SetCursorVisible(bool visible);
     virtual bool IsNetworkReachable() const { return true; }
+    /// Where the user looks for captures. With no desktop, that is the user folder.
+    virtual Path DesktopFolder() const;
 
     static inline ClassWide<std::shared_ptr<Device>> current;
 };

@@ -28,6 +28,11 @@ public:
     }
 
     void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+    Path DesktopFolder() const override {
+        const char* home = SDL_getenv("HOME");
+        return home ? Path(home) / "Desktop" : Device::DesktopFolder();
+    }
 };
 
 [[noreturn]] void Fail(std::string_view what) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/achievements/achievement.h"
+#include "game/tollan.h"
+
+namespace Tollan {
+
+class AchievementData;
+
+/// Keeps the record's lifetime counters, and the achievements that watch them.
+class Achievements : public Component {
+public:
+    static void Reflect(Type<Achievements>& type);
+
+    /// Rebuilds the achievements from the record, and starts counting.
+    void Load();
+    void Clear() { achievements.clear(); }
+    void SetValue(const std::string& variable, int value);
+    void AddToValue(const std::string& variable, int value);
+    void Check();
+
+    // Each is null when there is none, and is valid until the next `Load` or `Clear`.
+    Achievement* GetAchievementByIndex(int index);
+    Achievement* GetAchievementByName(const std::string& name);
+    Achievement* GetAchievementOfSkin(int skinId);
+
+    static inline ClassWide<Ref<Achievements>> instance;
+
+    std::vector<std::shared_ptr<AchievementData>> achievementsData;
+
+private:
+    void Awake() override { instance = this; }
+
+    void Subscribe();
+    void CountCoins(int change);
+    void CountKill();
+    void CountCombo(int combo);
+
+    std::vector<Achievement> achievements;
+    bool subscribed = false;
+};
+
+}  // namespace Tollan

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/shadow.h"
+#include "engine/ui/toggle.h"
+#include "game/tollan.h"
+
+namespace Tollan {
+
+/// The testers' panel. It destroys itself unless the game manager is in debug mode.
+class DebugInGame : public Component {
+public:
+    static void Reflect(Type<DebugInGame>& type);
+
+    void ShowPanel() { panel->SetActive(true); }
+    /// Applies the fields and hides the panel. A number that makes no sense changes nothing.
+    void SetData();
+
+    Ref<SceneObject> panel;
+    Ref<InputField> lvl;
+    Ref<InputField> coins;
+    Ref<Toggle> removeUI;
+    Ref<Toggle> unlockSkin;
+
+private:
+    void Start() override;
+};
+
+/// Shows its object in debug mode only.
+class DebugElement : public Component {
+private:
+    void Start() override;
+};
+
+/// Makes a button invisible, but no less usable, while a tester has hidden the interface for a capture.
+class UnactiveButton : public Component {
+public:
+    static void Reflect(Type<UnactiveButton>& type);
+
+    Ref<Image> img;
+    Ref<Shadow> shadow;  ///< Optional.
+    Ref<Label> text;     ///< Optional.
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace Tollan

@@ -1,0 +1,30 @@
+#include "game/screens/hud/inert_widgets.h"
+
+namespace Tollan {
+
+void CoinsIndicator::Reflect(Type<CoinsIndicator>& type) {
+    type.Field("anim", &CoinsIndicator::anim);
+    type.Field("text", &CoinsIndicator::text);
+    type.Field("gainCoinText", &CoinsIndicator::gainCoinText);
+    type.Field("lerp", &CoinsIndicator::lerp);
+    type.Field("treshhold", &CoinsIndicator::treshhold);
+    type.State("currentValue", &CoinsIndicator::currentValue);
+    type.State("targetValue", &CoinsIndicator::targetValue);
+    type.State("shown", &CoinsIndicator::shown);
+    type.Method("Show", &CoinsIndicator::Show);
+    type.Method("Hide", &CoinsIndicator::Hide);
+    type.Method("Above", &CoinsIndicator::Above);
+}
+
+void ResponsiveCoinParticles::Reflect(Type<ResponsiveCoinParticles>& type) {
+    type.Field("coinsLevelTransform", &ResponsiveCoinParticles::coinsLevelTransform);
+    type.Field("coinsOverallTransform", &ResponsiveCoinParticles::coinsOverallTransform);
+    type.State("particleTransform", &ResponsiveCoinParticles::particleTransform);
+    type.Method("UpdateResponsiveParticles", &ResponsiveCoinParticles::UpdateResponsiveParticles);
+}
+
+void ShowAdCooldown::Reflect(Type<ShowAdCooldown>& type) {
+    type.Field("text", &ShowAdCooldown::text);
+}
+
+}  // namespace Tollan

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "game/tollan.h"
+
+namespace Tollan {
+
+/// Shows one of two sprites, with a click.
+class BooleanSprite : public Component {
+public:
+    static void Reflect(Type<BooleanSprite>& type);
+
+    void Set(bool value);
+
+    std::shared_ptr<Sprite> falseSprite;
+    std::shared_ptr<Sprite> trueSprite;
+    Ref<Image> image;
+};
+
+/// Puts one of its sprites on the image beside it.
+class ChooseRandomSprite : public Component {
+public:
+    static void Reflect(Type<ChooseRandomSprite>& type);
+
+    void SelectSprite();
+    void ChangeSpriteImage(std::shared_ptr<Sprite> sprite);
+
+    std::vector<std::shared_ptr<Sprite>> sprites;
+};
+
+}  // namespace Tollan
