@@ -7,6 +7,7 @@
 
 #include "engine/core/text.h"
 #include "engine/reflect/json.h"
+#include "playtest/bot.h"
 #include "playtest/drawing_commands.h"
 #include "playtest/input_commands.h"
 #include "playtest/monkey.h"
@@ -48,6 +49,7 @@ Value Arguments::ValueAt(std::size_t index) const {
 
 Session::Session(HeadlessHost& host, std::ostream& output) : host(host), output(output) {
     AddStateCommands(*this);
+    AddBotCommand(*this);
     AddDrawingCommands(*this);
     AddInputCommands(*this);
     AddMonkeyCommand(*this);
