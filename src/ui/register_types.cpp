@@ -1,6 +1,10 @@
 #include "ui/register_types.h"
 
 #include "engine/reflect/registry.h"
+#include "ui/feedback/counting_text.h"
+#include "ui/feedback/flash_effect.h"
+#include "ui/feedback/floating_text_spawner.h"
+#include "ui/feedback/sprite_burst_spawner.h"
 #include "ui/motion/button_animation.h"
 #include "ui/motion/frame_by_frame_animation.h"
 #include "ui/motion/shaker.h"
@@ -47,6 +51,12 @@ void RegisterScreens() {
                   Resize, Scale, UTAFloatGetter, UTAPositionStorer>(Module::Toolkit);
 }
 
+void RegisterFeedbackEffects() {
+    using namespace UI::Widgets;
+    Registry::Add<CountingText, FlashEffect, FloatingText, FloatingTextSpawner, SpriteBurstSpawner>(
+        Module::Toolkit);
+}
+
 void RegisterMotionEffects() {
     using namespace UI::Widgets;
     Registry::Add<FrameByFrameAnimation, UI::ButtonAnimation::ButtonAnimation, UI::UILoopAnimation, Shaker,
@@ -59,6 +69,7 @@ void RegisterUiTypes() {
     RegisterTweenLayer();
     RegisterSequences();
     RegisterScreens();
+    RegisterFeedbackEffects();
     RegisterMotionEffects();
 }
 
