@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/ui/label.h"
+#include "foundation/debug.h"
 #include "foundation/text/number_extensions.h"
 
 namespace Orvane::UI::Widgets {
