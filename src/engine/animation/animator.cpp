@@ -1,9 +1,17 @@
 #include "engine/animation/animator.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/reflect/type.h"
 
 namespace Engine {
+namespace {
+
+float StartOf(const AnimatorController::State& state) {
+    return state.randomStart ? Random::Range(0.0f, 1.0f) : 0.0f;
+}
+
+}  // namespace
 
 void Animator::Reflect(Type<Animator>& type) {
     type.Field("controller", &Animator::Controller, &Animator::SetController);
@@ -66,12 +74,13 @@ void Animator::Awake() {
 
 void Animator::Advance(float seconds) {
     if (!controller || controller->states.empty()) return;
-    if (playbacks.empty()) Enter(controller->states.front(), 0.0f, 0.0f);
+    if (playbacks.empty()) Enter(controller->states.front(), StartOf(controller->states.front()), 0.0f);
     if (const Transition* transition = DueTransition()) {
         for (const auto& condition : transition->conditions) {
             if (IsTrigger(condition)) values[condition.parameter] = 0.0f;
         }
-        Enter(controller->states[transition->target], 0.0f, transition->fade);
+        const State& next = controller->states[transition->target];
+        Enter(next, StartOf(next), transition->fade);
     }
     if (playbacks.empty()) return;  // A behaviour has changed the controller.
 

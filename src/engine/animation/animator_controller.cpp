@@ -60,6 +60,7 @@ void AnimatorController::State::Reflect(Type<State>& type) {
     type.Field("blend", &State::blend);
     type.Field("clips", &State::motions);
     type.Field("speed", &State::speed);
+    type.Field("randomStart", &State::randomStart);
     type.Field("transitions", &State::transitions);
     type.Field("behaviours", &State::behaviours);
 }

@@ -15,6 +15,7 @@ ClassWide<ActiveList<Camera>> enabledCameras;
 
 void Camera::Reflect(Type<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView);
+    type.Field("minAspect", &Camera::minAspect);
     type.Field("orthographic", &Camera::orthographic);
     type.Field("orthographicSize", &Camera::orthographicSize);
     type.Field("nearClip", &Camera::nearClip);
@@ -63,10 +64,12 @@ Matrix4 Camera::ViewMatrix() const {
 
 Matrix4 Camera::ProjectionMatrix() const {
     if (ownProjection) return *ownProjection;
+    const float widening = std::max(minAspect / Aspect(), 1.0f);
     if (!orthographic) {
-        return glm::perspectiveRH_NO(fieldOfView * DEGREES_TO_RADIANS, Aspect(), nearClip, farClip);
+        const float halfAngle = std::atan(std::tan(fieldOfView * DEGREES_TO_RADIANS / 2.0f) * widening);
+        return glm::perspectiveRH_NO(halfAngle * 2.0f, Aspect(), nearClip, farClip);
     }
-    const Vector2 half(orthographicSize * Aspect(), orthographicSize);
+    const Vector2 half = Vector2(Aspect(), 1.0f) * orthographicSize * widening;
     return glm::orthoRH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
 

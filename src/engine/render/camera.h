@@ -53,6 +53,8 @@ public:
     Ray ScreenPointToRay(Vector2 point) const;
 
     float fieldOfView = 60.0f;  ///< Vertical, in degrees.
+    /// A narrower view keeps the width that it would have at this aspect, and shows more height instead.
+    float minAspect = 0.0f;
     bool orthographic = false;
     float orthographicSize = 5.0f;  ///< Half the height of the view.
     float nearClip = 0.3f;

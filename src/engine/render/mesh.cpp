@@ -19,6 +19,7 @@ void Mesh::Reflect(Type<Mesh>& type) {
     type.State(
         "parts", [](Mesh&) { return std::vector<MeshPart>(); },
         [](Mesh& self, const std::vector<MeshPart>& parts) { ComposeMesh(parts, self); });
+    type.Field("shadow", &Mesh::shadow);
     type.State("triangleCount", &Mesh::TriangleCount);
 }
 

@@ -52,6 +52,8 @@ public:
     /// Changes with every edit.
     std::uint32_t Version() const { return version; }
 
+    std::shared_ptr<Mesh> shadow;  ///< A coarser mesh that casts its shadow for it; may be none.
+
 private:
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;

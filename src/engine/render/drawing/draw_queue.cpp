@@ -48,7 +48,9 @@ void DrawQueue::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix
             if (visible) blended.push_back({renderer.sortingOrder, distance, nullptr, key, instance});
             continue;
         }
-        if (casts) casters.Add({&mesh, nullptr, subMesh, mirrored}, instance, distance);
+        const Mesh& caster = mesh.shadow ? *mesh.shadow : mesh;
+        if (casts && subMesh < caster.SubMeshCount())
+            casters.Add({&caster, nullptr, subMesh, mirrored}, instance, distance);
         if (visible) opaque.Add(key, instance, distance);
     }
 }
