@@ -67,7 +67,8 @@ public:
         std::string blend;  ///< The parameter that chooses between several motions.
         std::vector<Motion> motions;
         float speed = 1.0f;
-        bool randomStart = false;  ///< Unless `Play` says where, it starts anywhere: a crowd falls out of step.
+        bool randomStart =
+            false;  ///< Unless `Play` says where, it starts anywhere: a crowd falls out of step.
         std::vector<Transition> transitions;
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 
