@@ -64,6 +64,8 @@ AnimationClip::Call AnimationClip::Call::Read(const Value& data) {
 }
 
 void AnimationClip::Call::Make(Transform& root) const {
+    if (FindMethod(*address.type, address.member, arguments.size()).method->isStatic)
+        return void(CallMethod(Slot{address.type}, address.member, arguments, SceneResolver()));
     Ref<Component> target = address.FindObject(root).GetObject().GetComponent(*address.type);
     if (!target && address.object.empty()) target = Scene::FindComponent(*address.type);
     if (!target)
