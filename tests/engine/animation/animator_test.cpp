@@ -56,6 +56,15 @@ TEST_F(AnimatorTest, BlendsClipsOfDifferentLengthsInStep) {
     EXPECT_THAT(Position(), IsNear(Vector3(1, 1, 0), 1e-3));
 }
 
+TEST_F(AnimatorTest, ARandomStartPutsFiguresOutOfStep) {
+    WriteData("templates/walker.json", R"({ "components": [{ "type": "Animator", "controller": { "states": [
+        { "randomStart": true, "clip": { "tracks": { "position.x": [[0, 0], [9, 9, "Linear"]] } } }] } }] })");
+    const Ref<SceneObject> first = Instantiate(Resources::LoadTemplate("walker"));
+    const Ref<SceneObject> second = Instantiate(Resources::LoadTemplate("walker"));
+    RunFrames();
+    EXPECT_NE(first->GetTransform().Position(), second->GetTransform().Position());
+}
+
 TEST_F(AnimatorTest, FadesWhenEveryConditionHoldsAndReturnsToRest) {
     animator->SetBool("Dancing", true);
     animator->SetFloat("Speed", 1.0f);

@@ -62,6 +62,16 @@ TEST_F(RagdollTest, AHardPushOnOneLimbCarriesTheWholeFigureWithoutStretchingIt) 
     EXPECT_NEAR(momentum, 250.0f, 15.0f);
 }
 
+TEST_F(RagdollTest, AHardPushOffCentreMakesTheFigureTumble) {
+    const Figure figure({});
+    figure.Fall();
+    const Rigidbody& head = *figure.limbs[2];
+    figure.limbs[2]->AddImpulse({100, 0, 0});
+    RunSeconds(0.25);
+    const Vector3 spine = PositionOf(head) - PositionOf(*figure.limbs[0]);
+    EXPECT_GT(spine.x, 2.0f * spine.y);
+}
+
 TEST_F(RagdollTest, TheSameRunEndsTheSame) {
     const auto run = [&] {
         const std::vector<Figure> crowd = KnockDown(5, 120);

@@ -32,6 +32,19 @@ TEST_F(CameraTest, MapsBetweenWorldAndScreen) {
     expectAt({400, 100, 10});
 }
 
+TEST_F(CameraTest, KeepsItsWidthOnANarrowerScreenAndItsHeightOnAWiderOne) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->fieldOfView = 90.0f;
+    camera->minAspect = 0.5f;
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        Screen::Resize({100, 400});
+        EXPECT_THAT(camera->ViewportToWorldPoint({1, 1, 5}), IsNear(Vector3(2.5f, 10, 5), 0.01f));
+        Screen::Resize({400, 400});
+        EXPECT_THAT(camera->ViewportToWorldPoint({1, 1, 5}), IsNear(Vector3(5, 5, 5), 0.01f));
+    }
+}
+
 TEST_F(CameraTest, TheMainOneIsTaggedOrElseFirst) {
     EXPECT_FALSE(Camera::Main());
     const Ref<Camera> first = Spawn<Camera>(), tagged = Spawn<Camera>();

@@ -90,6 +90,18 @@ TEST_F(SceneDrawing, TheSunCastsShadowsEvenFromOutOfView) {
     for (float x = -4.5f; x < 5.0f; x += 0.3f) EXPECT_THAT(At(x, -2), Shows(Color{0.5f, 0, 1})) << x;
 }
 
+TEST_F(SceneDrawing, ACoarserMeshMayCastTheShadow) {
+    Add("Atmosphere", R"("ambientSky": "#0000ff", "ambientGround": "#0000ff")");
+    Add("Sun", R"("color": "#ff0000")", R"("rotation": [0, 60, 0])");
+    Add("MeshRenderer", R"("mesh": "quad")", R"("scale": 10)");
+    Add("MeshRenderer", R"("mesh": {"parts": [{"shape": "Box", "size": 4}], "shadow": "cube"})",
+        R"("position": [-8.66, 0, -5])");
+    Shoot();
+
+    EXPECT_THAT(At(0, 0), Shows(BLUE));
+    EXPECT_THAT(At(0, 1.5f), Shows(Color{0.5f, 0, 1}));
+}
+
 TEST_F(SceneDrawing, ThingsFadeIntoFogAndSky) {
     Add("Atmosphere", R"("fog": true, "fogColor": "#ff0000", "fogStart": 10, "fogEnd": 20,
         "heightFog": true, "heightFogTop": 0, "heightFogBottom": -3, "skybox": {"shader": "sky",

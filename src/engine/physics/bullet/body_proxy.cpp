@@ -22,9 +22,36 @@ constexpr float SWEEP_DISTANCE = 0.2f;
 /// The largest change of speed that a body can pass on through its joints without stretching them.
 constexpr float MAX_JOINED_KICK = 4.0f;
 
+/// The fastest spin, in radians a second, that one push gives joined bodies. More would pull them apart.
+constexpr float MAX_JOINED_SPIN = 7.0f;
+
 /// The share of a speed that a drag takes away in a second.
 float Damping(float drag) {
     return 1.0f - std::exp(-drag);
+}
+
+/// Moves and turns the bodies as an impulse at that point would if they were welded together.
+void PushAsOne(const std::vector<btRigidBody*>& group, const btVector3& impulse, const btVector3& point) {
+    float mass = 0.0f;
+    btVector3 center(0.0f, 0.0f, 0.0f);
+    for (const btRigidBody* member : group) {
+        mass += member->getMass();
+        center += member->getCenterOfMassPosition() * member->getMass();
+    }
+    center /= mass;
+
+    float inertia = mass * MIN_GYRATION_RADIUS * MIN_GYRATION_RADIUS;  // Taken as alike about every axis.
+    for (const btRigidBody* member : group)
+        inertia += member->getMass() * member->getCenterOfMassPosition().distance2(center);
+    const Vector3 torque = FromBullet((point - center).cross(impulse));
+    const btVector3 spin = ToBullet(Limited(torque / inertia, MAX_JOINED_SPIN));
+
+    for (btRigidBody* member : group) {
+        const btVector3 swing = spin.cross(member->getCenterOfMassPosition() - center);
+        member->setLinearVelocity(member->getLinearVelocity() + impulse / mass + swing);
+        member->setAngularVelocity(member->getAngularVelocity() + spin);
+        member->activate();
+    }
 }
 
 }  // namespace
@@ -68,13 +95,7 @@ void BodyProxy::ShareKick() {
     const btVector3 excess = ToBullet(kick * (1.0f - MAX_JOINED_KICK / strength));
     solid->setLinearVelocity(solid->getLinearVelocity() - excess);
 
-    const std::vector<btRigidBody*> group = JointProxy::GroupOf(*solid);
-    float groupMass = 0.0f;
-    for (const btRigidBody* member : group) groupMass += member->getMass();
-    for (btRigidBody* member : group) {
-        member->setLinearVelocity(member->getLinearVelocity() + excess * (body.mass / groupMass));
-        member->activate();
-    }
+    PushAsOne(JointProxy::GroupOf(*solid), excess * body.mass, solid->getCenterOfMassPosition());
 }
 
 void BodyProxy::Finish() {
