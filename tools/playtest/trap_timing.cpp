@@ -28,8 +28,8 @@ struct Strike {
     float duration;
 };
 
-constexpr Strike THROWN{0.25f, 0.3f};
-constexpr Strike ROLLED{0.6f, 0.5f};
+constexpr Strike THROWN{0.25f, 0.35f};
+constexpr Strike ROLLED{0.3f, 0.4f};
 
 /// A runner's way along the course, measured from the trap.
 struct Approach {
