@@ -14,8 +14,8 @@ namespace Orvane {
 void RegisterInputTypes() {
     using namespace Controls;
     using namespace DebugTools;
-    Registry::Add<InputRecorderCanvas, MovableVirtualJoystick, StretchableJoystick, UI::Widgets::NonDrawingGraphic,
-                  DrawLine::DrawLine>(Module::Toolkit);
+    Registry::Add<InputRecorderCanvas, MovableVirtualJoystick, StretchableJoystick,
+                  UI::Widgets::NonDrawingGraphic, DrawLine::DrawLine>(Module::Toolkit);
     Registry::Add<CheatMenuCanvas, CheatMenuButton, CheatMenuDoOnce, CheatMenuToggle, CheatMenuDropdown,
                   CheatMenuSlider, CheatMenuSelection, ToggleUIDefaultCheat>(Module::Toolkit);
 }

@@ -26,14 +26,16 @@ void CheatMenuAdvanced::TakeRange(const CheatAttributeAdvancedBase& marker) {
 }
 
 void CheatMenuAdvanced::Initialization() {
-    m_ButtonTriggerParent->GetComponentInChildren<Button>()->onClick.Add(this, &CheatMenuAdvanced::OnClickedButton);
+    m_ButtonTriggerParent->GetComponentInChildren<Button>()->onClick.Add(this,
+                                                                         &CheatMenuAdvanced::OnClickedButton);
     m_CurrentValueField->onSubmit.Add(this, &CheatMenuAdvanced::OnInputFieldValidateInput);
     UpdateInputFieldValue();
 }
 
 void CheatMenuAdvanced::SetIsWholeNumbers(bool value) {
     m_IsWholeNumbers = value;
-    m_CurrentValueField->contentType = value ? InputField::ContentType::Integer : InputField::ContentType::Decimal;
+    m_CurrentValueField->contentType =
+        value ? InputField::ContentType::Integer : InputField::ContentType::Decimal;
 }
 
 void CheatMenuAdvanced::OnInputFieldValidateInput(const std::string& text) {

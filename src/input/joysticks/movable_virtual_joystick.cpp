@@ -12,7 +12,8 @@ void MovableVirtualJoystick::Reflect(Type<MovableVirtualJoystick>& type) {
 
 void MovableVirtualJoystick::AnchorOnScreen(Vector2 pixelPosition) {
     m_AnchorPosition = pixelPosition / PixelsPerUnit();
-    if (m_MoveJoystickOnAnchor) m_Joystick->SetAnchoredPosition(m_AnchorPosition - Anchor() / PixelsPerUnit());
+    if (m_MoveJoystickOnAnchor)
+        m_Joystick->SetAnchoredPosition(m_AnchorPosition - Anchor() / PixelsPerUnit());
     m_IsDragging = true;
 }
 

@@ -49,7 +49,8 @@ void StretchableJoystick::Awake() {
 void StretchableJoystick::Update() {
     if (!m_Material) return;
     if (m_IsDragging) {
-        m_Joystick->SetAnchoredPosition(m_AnchorPosition - Vector2(m_Joystick->Up()) * Width() * m_UnstretchedRatio);
+        m_Joystick->SetAnchoredPosition(m_AnchorPosition -
+                                        Vector2(m_Joystick->Up()) * Width() * m_UnstretchedRatio);
     } else {
         Relax();
     }

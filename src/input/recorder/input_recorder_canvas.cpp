@@ -83,7 +83,8 @@ void InputRecorderCanvas::HideRecordingPanel() {
 }
 
 void InputRecorderCanvas::RefreshSequences() {
-    m_ActiveFilterText->SetText(SequenceFilter().empty() ? "No active filter" : "Filter: " + SequenceFilter());
+    m_ActiveFilterText->SetText(SequenceFilter().empty() ? "No active filter"
+                                                         : "Filter: " + SequenceFilter());
     m_AllSequences = InputRecorderController::ListAllSequences(SequenceFilter());
     m_ActiveSequenceID = SequenceCount() - 1;
     RefreshActiveSequence();

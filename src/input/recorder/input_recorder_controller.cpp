@@ -134,7 +134,9 @@ std::vector<std::string> InputRecorderController::ListAllSequences(std::string_v
 }
 
 Path InputRecorderController::GetCSVFilePathFromID(const std::string& id) {
-    const auto isForbidden = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };
+    const auto isForbidden = [](unsigned char letter) {
+        return letter < ' ' || letter == '/' || letter == '\\';
+    };
     if (id.size() > MAX_ID_LENGTH || std::ranges::any_of(id, isForbidden)) {
         throw std::invalid_argument("The id is no valid file name");
     }
@@ -150,7 +152,8 @@ std::string InputRecorderController::Serialize(const InputData& data) {
 void InputRecorderController::NotifyInputPressed(int inputId, Vector2 position, float) {
     const bool onUI = EventSystem::IsPointerOverUi(inputId);
     if (onUI) m_ActiveUIInputs.insert(inputId);
-    Record({.Id = inputId, .Position = position, .InputEvent = InputEvent::Pressed, .Delta = {}, .OnUI = onUI});
+    Record(
+        {.Id = inputId, .Position = position, .InputEvent = InputEvent::Pressed, .Delta = {}, .OnUI = onUI});
 }
 
 void InputRecorderController::NotifyInputMoved(int inputId, Vector2 position, Vector2 delta, float) {

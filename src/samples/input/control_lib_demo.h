@@ -8,7 +8,8 @@ class Label;
 
 namespace Orvane::Demos {
 
-/// Shows what the single-pointer controls see, with UI controls for their swipe thresholds and the hub's locks.
+/// Shows what the single-pointer controls see, with UI controls for their swipe thresholds and the hub's
+/// locks.
 class ControlLibDemo final : public Component {
 public:
     static void Reflect(Type<ControlLibDemo>& type);

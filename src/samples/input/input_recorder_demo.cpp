@@ -42,9 +42,17 @@ void InputRecorderDemo::Update() {
     ControlManager::Instance().ManualUpdate();
 }
 
+void InputRecorderDemo::OnPress(Vector2 position) {
+    LeaveMark(position).color = Colors::GREEN;
+}
+
 void InputRecorderDemo::OnMove(Vector2 position, Vector2) {
     Transform& mark = LeaveMark(position).GetTransform();
     mark.SetLocalScale(mark.LocalScale() * MOVE_MARK_SCALE);
+}
+
+void InputRecorderDemo::OnRelease(Vector2 position) {
+    LeaveMark(position).color = Colors::RED;
 }
 
 void InputRecorderDemo::DragElement(const PointerEvent& event) {
@@ -57,7 +65,8 @@ void InputRecorderDemo::EndDrag(const PointerEvent&) {
 
 SpriteRenderer& InputRecorderDemo::LeaveMark(Vector2 position) {
     const Vector2 point = Camera::Main()->ScreenToWorldPoint({position, 0.0f});
-    const Ref<SpriteRenderer> mark = Instantiate(m_PressFeedbackTemplate, {point, 0.0f}, Quaternion(), GetTransform());
+    const Ref<SpriteRenderer> mark =
+        Instantiate(m_PressFeedbackTemplate, {point, 0.0f}, Quaternion(), GetTransform());
     StartRoutine(Fade(mark));
     return *mark;
 }

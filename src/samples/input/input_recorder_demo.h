@@ -23,9 +23,9 @@ private:
     void Awake() override;
     void Update() override;
 
-    void OnPress(Vector2 position) { LeaveMark(position).color = Colors::GREEN; }
+    void OnPress(Vector2 position);
     void OnMove(Vector2 position, Vector2 delta);
-    void OnRelease(Vector2 position) { LeaveMark(position).color = Colors::RED; }
+    void OnRelease(Vector2 position);
     /// The button is there to be seen pressed.
     void OnButtonClick() {}
     void DragElement(const PointerEvent& event);
