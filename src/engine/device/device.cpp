@@ -1,6 +1,7 @@
 #include "engine/device/device.h"
 
 #include "engine/core/log.h"
+#include "engine/device/ping.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +30,11 @@ void Device::SetCursorVisible(bool visible) {
 
 Path Device::DesktopFolder() const {
     return Product::UserFolder();
+}
+
+std::unique_ptr<Ping> Device::StartPing(const std::string& address) {
+    Log::Info("[Device] Ping " + address);
+    return std::make_unique<FixedPing>(0);
 }
 
 std::string Product::Name() {

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Ping;
+
 /// The services of the machine that the game runs on. This base only writes each request to the log, which is
 /// all that a headless run needs; the window host and tests put a subclass in `current`.
 class Device {
@@ -22,6 +24,8 @@ public:
     virtual bool IsNetworkReachable() const { return true; }
     /// Where the user looks for captures. With no desktop, that is the user folder.
     virtual Path DesktopFolder() const;
+    /// Here the answer comes at once, so that a headless run does not depend on a network.
+    virtual std::unique_ptr<Ping> StartPing(const std::string& address);
 
     static inline ClassWide<std::shared_ptr<Device>> current;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/input.h"
+#include "engine/device/ping.h"
 #include "engine/device/screen.h"
 
 namespace Engine {
@@ -33,6 +34,8 @@ public:
         const char* home = SDL_getenv("HOME");
         return home ? Path(home) / "Desktop" : Device::DesktopFolder();
     }
+
+    std::unique_ptr<Ping> StartPing(const std::string& address) override { return StartIcmpPing(address); }
 };
 
 [[noreturn]] void Fail(std::string_view what) {
