@@ -3,11 +3,13 @@
 #include "engine/reflect/registry.h"
 #include "frame/level_bar/level_indicator.h"
 #include "frame/level_bar/level_progression_manager.h"
+#include "frame/splash/loading_scene.h"
 
 namespace Orvane {
 
 void RegisterFrameTypes() {
     Registry::Add<LevelIndicator, LevelProgression::LevelProgressionManager>(Module::Toolkit);
+    Registry::Add<SplashScreen::LoadingScene>(Module::Toolkit);
 }
 
 }  // namespace Orvane

@@ -32,12 +32,15 @@ namespace Orvane::MobileToolkit {
 namespace {
 
 void RegisterStartUp() {
-    Registry::Add<MobileToolkit, InternetChecker, BuildSystem::BuildSettings, GDPR::GDPRPanel, GDPR::GDPRPrivacy, GDPR::GDPRLink>(Module::Toolkit);
+    Registry::Add<MobileToolkit, InternetChecker, BuildSystem::BuildSettings, GDPR::GDPRPanel,
+                  GDPR::GDPRPrivacy, GDPR::GDPRLink>(Module::Toolkit);
 }
 
 void RegisterAds() {
     using namespace Ads;
-    Registry::Add<AdManager, AdSettings, EditorFakeAds::EditorFakeAdsPlatform, AppLovinMAX::AppLovinMaxPlatform, UI::Widgets::RewardedAdButton, UI::Widgets::SafeZoneUIContainer>(Module::Toolkit);
+    Registry::Add<AdManager, AdSettings, EditorFakeAds::EditorFakeAdsPlatform,
+                  AppLovinMAX::AppLovinMaxPlatform, UI::Widgets::RewardedAdButton,
+                  UI::Widgets::SafeZoneUIContainer>(Module::Toolkit);
 }
 
 void RegisterAnalytics() {
@@ -45,13 +48,16 @@ void RegisterAnalytics() {
     using namespace ThirdParties;
     // Events reach the services in this order.
     Registry::Add<FacebookAnalytics, FirebaseAnalytics, GameAnalytics, EngineAnalytics>(Module::Toolkit);
-    Registry::Add<AnalyticsSettings, FacebookManager, GameAnalyticsComponent, TenjinSDK::TenjinManager, TenjinSDK::AdjustManager, AppsFlyerSDK::AppsFlyerManager, WexarySDK::WexaryManager, EngineRemoteSettings::RemoteSettingsManager>(Module::Toolkit);
+    Registry::Add<AnalyticsSettings, FacebookManager, GameAnalyticsComponent, TenjinSDK::TenjinManager,
+                  TenjinSDK::AdjustManager, AppsFlyerSDK::AppsFlyerManager, WexarySDK::WexaryManager,
+                  EngineRemoteSettings::RemoteSettingsManager>(Module::Toolkit);
 }
 
 void RegisterNative() {
     using namespace Native;
     using namespace LocalNotification;
-    Registry::Add<ZorNative, Standalone::StandaloneNative, Android::AndroidNative, Android::Dialogs, LocalNotificationSettings, LocalNotificationManager>(Module::Toolkit);
+    Registry::Add<ZorNative, Standalone::StandaloneNative, Android::AndroidNative, Android::Dialogs,
+                  LocalNotificationSettings, LocalNotificationManager>(Module::Toolkit);
 }
 
 }  // namespace

@@ -27,9 +27,21 @@
 #include "ui/sequences/tween_timeline_clip.h"
 #include "ui/tween/tween_loop.h"
 #include "ui/tween/tween_widgets.h"
+#include "ui/widgets/android_back_button.h"
+#include "ui/widgets/auto_layout_rebuilder.h"
+#include "ui/widgets/perspective_button.h"
+#include "ui/widgets/text_widgets.h"
+#include "ui/widgets/ui_object_instantiator.h"
 
 namespace Orvane {
 namespace {
+
+void RegisterWidgets() {
+    using namespace UI;
+    Registry::Add<Widgets::AndroidBackButton, Widgets::AutoLayoutRebuilder, Widgets::UIObjectInstantiator,
+                  WidgetsButton::ButtonEventTrigger, WidgetsButton::PerspectiveButton,
+                  WidgetsText::SliderText, WidgetsText::VersionText>(Module::Toolkit);
+}
 
 void RegisterTweenLayer() {
     using namespace Animation::TweenWidgets;
@@ -66,6 +78,7 @@ void RegisterMotionEffects() {
 }  // namespace
 
 void RegisterUiTypes() {
+    RegisterWidgets();
     RegisterTweenLayer();
     RegisterSequences();
     RegisterScreens();

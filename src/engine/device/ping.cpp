@@ -52,7 +52,8 @@ private:
         descriptor = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
         isRaw = descriptor < 0;
         if (isRaw) descriptor = socket(AF_INET, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
-        return descriptor >= 0 && connect(descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
+        return descriptor >= 0 &&
+               connect(descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
     }
 
     bool SendRequest() const {
@@ -72,7 +73,8 @@ private:
     }
 
     const Clock::time_point sentAt = Clock::now();
-    const std::uint16_t sequence = static_cast<std::uint16_t>(getpid());  ///< Tells our reply from another program's.
+    const std::uint16_t sequence =
+        static_cast<std::uint16_t>(getpid());  ///< Tells our reply from another program's.
     int descriptor = -1;
     bool isRaw = false;
     std::optional<int> outcome;

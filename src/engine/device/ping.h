@@ -28,7 +28,8 @@ private:
     std::optional<int> outcome;
 };
 
-/// Sends a real request to a dotted IPv4 address. It fails for any other text, and where the system allows no ping.
+/// Sends a real request to a dotted IPv4 address. It fails for any other text, and where the system allows no
+/// ping.
 std::unique_ptr<Ping> StartIcmpPing(const std::string& address);
 
 }  // namespace Engine

@@ -9,7 +9,8 @@ void LoadingScene::Reflect(Type<LoadingScene>& type) {
 }
 
 void LoadingScene::Update() {
-    if (const auto toolkit = MobileToolkit::MobileToolkit::Instance()) m_LoadingBar->SetFillAmount(toolkit->LoadingProgress());
+    if (const auto toolkit = MobileToolkit::MobileToolkit::Instance())
+        m_LoadingBar->SetFillAmount(toolkit->LoadingProgress());
 }
 
 }  // namespace Orvane::SplashScreen

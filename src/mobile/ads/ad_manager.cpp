@@ -19,7 +19,8 @@ void AdManager::Reflect(Type<AdManager>& type) {
     type.State("m_InterstitialTriesSinceLast", &AdManager::m_InterstitialTriesSinceLast);
     type.Method("SetMaxTriesBetweenInterstitials", &AdManager::SetMaxTriesBetweenInterstitials);
     type.Method("SetMaxTimeBetweenFullScreenAds", &AdManager::SetMaxTimeBetweenFullScreenAds);
-    type.StaticMethod("ShowAd", +[](AdType adType) { return ShowAd(adType); });
+    type.StaticMethod(
+        "ShowAd", +[](AdType adType) { return ShowAd(adType); });
     type.StaticMethod("HideAd", &HideAd);
     type.StaticMethod("IsAdReady", &IsAdReady);
 }
@@ -46,7 +47,8 @@ void AdManager::LoadAd(AdType adType, const PlacementName& placementName) {
 bool AdManager::ShowAd(AdType adType, const PlacementName& placementName) {
     const Ref<AdManager> self = Instance();
     if (!self) return false;
-    const std::string name = placementName ? *placementName : AdSettings::GetSettings()->GetDefaultPlacementName(adType);
+    const std::string name =
+        placementName ? *placementName : AdSettings::GetSettings()->GetDefaultPlacementName(adType);
     GetPlacementID(adType, name);  // Throws for a kind that has no placements.
     if (adType == AdType::Interstitial && !self->CheckFullScreenAdRules()) return false;
     const Ref<BaseAd> ad = self->GetAd(adType);
@@ -81,10 +83,14 @@ std::string AdManager::GetPlatformAssemblyQualifiedType(const std::string& platf
 
 Ref<BaseAd> AdManager::GetAd(AdType adType) const {
     switch (adType) {
-        case AdType::Banner: return m_Banner.get();
-        case AdType::Interstitial: return m_Interstitial.get();
-        case AdType::RewardedVideo: return m_RewardedVideo.get();
-        default: return nullptr;
+        case AdType::Banner:
+            return m_Banner.get();
+        case AdType::Interstitial:
+            return m_Interstitial.get();
+        case AdType::RewardedVideo:
+            return m_RewardedVideo.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -133,7 +139,8 @@ std::unique_ptr<AdPlatform> AdManager::CreatePlatform(const std::string& classNa
     for (const TypeInfo* type : Registry::TypesDerivedFrom(TypeOf<AdPlatform>())) {
         if (type->name == className) return Create<AdPlatform>(*type);
     }
-    throw std::invalid_argument("[AdFlow] There is no ad platform " + GetPlatformAssemblyQualifiedType(className));
+    throw std::invalid_argument("[AdFlow] There is no ad platform " +
+                                GetPlatformAssemblyQualifiedType(className));
 }
 
 void AdManager::Update() {

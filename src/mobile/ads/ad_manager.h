@@ -13,15 +13,17 @@ namespace Orvane::MobileToolkit::Ads {
 
 class AdSettings;
 
-/// Keeps the ads loaded, paces the interstitials and mutes the game during a full-screen ad. Without a manager or
-/// a unit of that kind, the static calls do nothing and answer false.
+/// Keeps the ads loaded, paces the interstitials and mutes the game during a full-screen ad. Without a
+/// manager or a unit of that kind, the static calls do nothing and answer false.
 class AdManager : public Programming::Patterns::SingletonBehaviour<AdManager> {
 public:
     /// With the placement's name and the network.
     using AdEvent = Event<AdType, const std::string&, const NetworkName&>;
 
-    static constexpr const char* FAKEADS_PLATFORMTYPE = "Orvane.MobileToolkit.Ads.EditorFakeAds.EditorFakeAdsPlatform";
-    static constexpr const char* ASSEMBLYQUALIFIEDNAME_SUFFIX = ", Orvane, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* FAKEADS_PLATFORMTYPE =
+        "Orvane.MobileToolkit.Ads.EditorFakeAds.EditorFakeAdsPlatform";
+    static constexpr const char* ASSEMBLYQUALIFIEDNAME_SUFFIX =
+        ", Orvane, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     static void Reflect(Type<AdManager>& type);
 
@@ -30,7 +32,8 @@ public:
     static bool IsInitialized();
 
     static void LoadAd(AdType adType, const PlacementName& placementName = {});
-    /// Whether an ad began to show. If so, a full-screen unit's `onAfterClose` follows, never within this call.
+    /// Whether an ad began to show. If so, a full-screen unit's `onAfterClose` follows, never within this
+    /// call.
     static bool ShowAd(AdType adType, const PlacementName& placementName = {});
     /// Only a banner can be hidden.
     static void HideAd(AdType adType);

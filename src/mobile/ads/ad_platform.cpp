@@ -8,7 +8,8 @@ namespace {
 /// Nothing for a field of a type that the settings cannot hold.
 std::optional<Value> SettingFor(const FieldInfo& field, const AdSettings& settings) {
     const TypeInfo& type = field.type();
-    if (&type == &TypeOf<int>() || type.kind == TypeKind::Enum) return settings.GetSettingsAsInt(field.name, 0);
+    if (&type == &TypeOf<int>() || type.kind == TypeKind::Enum)
+        return settings.GetSettingsAsInt(field.name, 0);
     if (&type == &TypeOf<std::string>()) return settings.GetSettingsAsString(field.name, "");
     if (&type == &TypeOf<bool>()) return settings.GetSettingsAsBool(field.name, false);
     if (&type == &TypeOf<Color>()) return ToValue(settings.GetSettingsAsColor(field.name, Colors::CLEAR));
@@ -31,7 +32,8 @@ void AdPlatform::FillSettingsFields() {
     const Slot self = SlotOf(*this);
     for (const FieldInfo& field : self.type->fields) {
         if (!field.FindAttribute<AdSettingsAttribute>()) continue;
-        if (const std::optional<Value> value = SettingFor(field, *settings)) SetPath(self, field.name, *value);
+        if (const std::optional<Value> value = SettingFor(field, *settings))
+            SetPath(self, field.name, *value);
     }
 }
 

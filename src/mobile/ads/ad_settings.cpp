@@ -40,7 +40,8 @@ std::shared_ptr<AdSettings> AdSettings::GetSettings() {
 
 std::string AdSettings::ToString(Color color) {
     std::string code;
-    for (const float channel : {color.r, color.g, color.b, color.a}) code += fmt::format("{:03}", RoundToInt(channel * CHANNEL_MAX));
+    for (const float channel : {color.r, color.g, color.b, color.a})
+        code += fmt::format("{:03}", RoundToInt(channel * CHANNEL_MAX));
     return code;
 }
 
@@ -74,13 +75,18 @@ const AdSettings::Placements& AdSettings::GetPlacementDictionary(AdType adType) 
     return GetPlacementDictionary(RuntimePlatform::Android, adType);
 }
 
-const AdSettings::Placements& AdSettings::GetPlacementDictionary(RuntimePlatform platform, AdType adType) const {
+const AdSettings::Placements& AdSettings::GetPlacementDictionary(RuntimePlatform platform,
+                                                                 AdType adType) const {
     const bool isAndroid = platform == RuntimePlatform::Android;
     switch (adType) {
-        case AdType::Banner: return isAndroid ? m_BannerPlacements_Android : m_BannerPlacements_iOS;
-        case AdType::Interstitial: return isAndroid ? m_InterstitialPlacements_Android : m_InterstitialPlacements_iOS;
-        case AdType::RewardedVideo: return isAndroid ? m_RewardedPlacements_Android : m_RewardedPlacements_iOS;
-        default: throw std::invalid_argument("[AdSettings] Unexpected AdType");
+        case AdType::Banner:
+            return isAndroid ? m_BannerPlacements_Android : m_BannerPlacements_iOS;
+        case AdType::Interstitial:
+            return isAndroid ? m_InterstitialPlacements_Android : m_InterstitialPlacements_iOS;
+        case AdType::RewardedVideo:
+            return isAndroid ? m_RewardedPlacements_Android : m_RewardedPlacements_iOS;
+        default:
+            throw std::invalid_argument("[AdSettings] Unexpected AdType");
     }
 }
 
@@ -105,8 +111,9 @@ Color AdSettings::GetSettingsAsColor(const std::string& key, Color defaultValue)
 }
 
 void AdSettings::AddDefaultPlacements() {
-    for (Placements* placements : {&m_BannerPlacements_iOS, &m_InterstitialPlacements_iOS, &m_RewardedPlacements_iOS,
-        &m_BannerPlacements_Android, &m_InterstitialPlacements_Android, &m_RewardedPlacements_Android}) {
+    for (Placements* placements :
+         {&m_BannerPlacements_iOS, &m_InterstitialPlacements_iOS, &m_RewardedPlacements_iOS,
+          &m_BannerPlacements_Android, &m_InterstitialPlacements_Android, &m_RewardedPlacements_Android}) {
         for (const std::string& placement : {std::string(DEFAULT_PLACEMENT), DEFAULT_PLACEMENT_LQ}) {
             if (!placements->ContainsKey(placement)) placements->Add(placement, placement);
         }

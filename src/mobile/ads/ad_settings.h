@@ -23,7 +23,8 @@ public:
     static constexpr const char* ASSETS_PATH = "Assets/OrvaneConfig/Resources/MTAdSettings.asset";
     static constexpr const char* DEFAULT_PLACEMENT = "default";
     static constexpr const char* LQ_PLACEMENT_SUFFIX = "_lq";
-    static inline const std::string DEFAULT_PLACEMENT_LQ = std::string(DEFAULT_PLACEMENT) + LQ_PLACEMENT_SUFFIX;
+    static inline const std::string DEFAULT_PLACEMENT_LQ =
+        std::string(DEFAULT_PLACEMENT) + LQ_PLACEMENT_SUFFIX;
 
     static void Reflect(Type<AdSettings>& type);
     static std::shared_ptr<AdSettings> GetSettings();
@@ -52,7 +53,9 @@ public:
     std::string GetSettingsAsString(const std::string& key, const std::string& defaultValue) const;
     bool GetSettingsAsBool(const std::string& key, bool defaultValue) const;
     Color GetSettingsAsColor(const std::string& key, Color defaultValue) const;
-    void SetSettings(const std::string& key, const FormatArgument& value) { m_Settings.SetItem(key, ToText(value)); }
+    void SetSettings(const std::string& key, const FormatArgument& value) {
+        m_Settings.SetItem(key, ToText(value));
+    }
     void SetSettings(const std::string& key, Color value) { m_Settings.SetItem(key, ToString(value)); }
 
     /// The dotted name of an `AdPlatform`; empty for the fake one.

@@ -6,7 +6,8 @@
 namespace Orvane::MobileToolkit::Ads {
 
 void BaseAd::Load(const PlacementName& placementName) {
-    m_PlacementName = placementName ? *placementName : AdSettings::GetSettings()->GetDefaultPlacementName(m_AdType);
+    m_PlacementName =
+        placementName ? *placementName : AdSettings::GetSettings()->GetDefaultPlacementName(m_AdType);
     m_PlacementID = AdManager::GetPlacementID(m_AdType, m_PlacementName);
     _Load(m_PlacementID);
 }
@@ -59,7 +60,8 @@ void BaseAd::Reload() {
 void BaseAd::SendAdStatusNotification(AdStatus status, const std::optional<std::string>& errorMessage) const {
     m_Manager.SendAdStatusNotification(m_AdType, status);
     if (!errorMessage) return;
-    Debug::LogWarningCat("[AdFlow] Ad ", EnumName(m_AdType), " (", m_NetworkID, ") error ", EnumName(status), ": ", errorMessage);
+    Debug::LogWarningCat("[AdFlow] Ad ", EnumName(m_AdType), " (", m_NetworkID, ") error ", EnumName(status),
+                         ": ", errorMessage);
 }
 
 Routine BaseAd::RestartLoadRequest() {

@@ -6,7 +6,8 @@
 namespace Orvane::MobileToolkit::Ads {
 
 void BaseRewardedAd::ShowAdUnavailablePopup() {
-    Native::ZorNative::Dialogs().ShowDialog("No rewarded video available", "Please check your internet connection and try again", "OK", {});
+    Native::ZorNative::Dialogs().ShowDialog("No rewarded video available",
+                                            "Please check your internet connection and try again", "OK", {});
 }
 
 bool BaseRewardedAd::_Show(const std::string& placementID) {

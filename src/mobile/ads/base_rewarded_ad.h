@@ -9,8 +9,9 @@ class BaseRewardedAd : public BaseAd {
 public:
     static void ShowAdUnavailablePopup();
 
-    /// Tells whether the reward was earned. Subscribe for one video, and unsubscribe in the handler. A video that
-    /// fails to display raises nothing and drops the listeners, so that none collects another video's reward.
+    /// Tells whether the reward was earned. Subscribe for one video, and unsubscribe in the handler. A video
+    /// that fails to display raises nothing and drops the listeners, so that none collects another video's
+    /// reward.
     static inline ClassWide<Event<bool>> onAfterClose;
 
 protected:

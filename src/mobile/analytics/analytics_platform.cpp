@@ -8,7 +8,8 @@ namespace {
 
 using Common::MobileToolkitProfile;
 
-EventData AdData(const std::string& placementID, const Ads::NetworkName& network, std::optional<int> count = {}) {
+EventData AdData(const std::string& placementID, const Ads::NetworkName& network,
+                 std::optional<int> count = {}) {
     EventData data{{AnalyticsParameters::Placement, placementID}};
     if (count) data.emplace_back(AnalyticsParameters::Count, *count);
     data.emplace_back(AnalyticsParameters::Network, network ? Value(*network) : Value());
@@ -66,11 +67,13 @@ void AnalyticsPlatform::LogLevelStarted(int level, const std::string& progressio
     LogEvent(AnalyticsEvents::LevelStart, LevelData(level, std::nullopt, progressionPhase));
 }
 
-void AnalyticsPlatform::LogLevelSuccess(int level, std::optional<int> score, const std::string& progressionPhase) {
+void AnalyticsPlatform::LogLevelSuccess(int level, std::optional<int> score,
+                                        const std::string& progressionPhase) {
     LogEvent(AnalyticsEvents::LevelSuccess, LevelData(level, score, progressionPhase));
 }
 
-void AnalyticsPlatform::LogLevelFailed(int level, std::optional<int> score, const std::string& progressionPhase) {
+void AnalyticsPlatform::LogLevelFailed(int level, std::optional<int> score,
+                                       const std::string& progressionPhase) {
     LogEvent(AnalyticsEvents::LevelFail, LevelData(level, score, progressionPhase));
 }
 

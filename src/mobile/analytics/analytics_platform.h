@@ -32,7 +32,8 @@ public:
 
     virtual void SetConsent(bool consent) = 0;
     /// A service takes as much of the data and the value as it has room for.
-    virtual void LogEvent(const std::string& eventName, const std::optional<EventData>& data = {}, std::optional<float> valueToSum = {}) = 0;
+    virtual void LogEvent(const std::string& eventName, const std::optional<EventData>& data = {},
+                          std::optional<float> valueToSum = {}) = 0;
 };
 
 }  // namespace Orvane::MobileToolkit::Analytics

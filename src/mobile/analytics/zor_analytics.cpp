@@ -99,7 +99,8 @@ void ZorAnalytics::LogLevelFailed(int level, std::optional<int> score, const std
     SendToAll(&AnalyticsPlatform::LogLevelFailed, level, score, progressionPhase);
 }
 
-void ZorAnalytics::LogEvent(const std::string& eventName, const std::optional<EventData>& data, std::optional<float> valueToSum) {
+void ZorAnalytics::LogEvent(const std::string& eventName, const std::optional<EventData>& data,
+                            std::optional<float> valueToSum) {
     SendToAll(&AnalyticsPlatform::LogEvent, eventName, data, valueToSum);
 }
 

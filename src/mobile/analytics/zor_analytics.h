@@ -8,11 +8,12 @@
 
 namespace Orvane::MobileToolkit::Analytics {
 
-/// Hands each event to every analytics service in turn. Before `Initialize` has taken effect, events go nowhere.
+/// Hands each event to every analytics service in turn. Before `Initialize` has taken effect, events go
+/// nowhere.
 class ZorAnalytics {
 public:
-    /// Makes one of each registered `AnalyticsPlatform`: at once, or when the consent panel is accepted. A debug
-    /// build makes none unless the settings ask for it.
+    /// Makes one of each registered `AnalyticsPlatform`: at once, or when the consent panel is accepted. A
+    /// debug build makes none unless the settings ask for it.
     static void Initialize();
     static bool IsInitialized();
 
@@ -28,10 +29,13 @@ public:
 
     // A phase is written as "world:stage".
     static void LogLevelStarted(int level, const std::string& progressionPhase = {});
-    static void LogLevelSuccess(int level, std::optional<int> score = {}, const std::string& progressionPhase = {});
-    static void LogLevelFailed(int level, std::optional<int> score = {}, const std::string& progressionPhase = {});
+    static void LogLevelSuccess(int level, std::optional<int> score = {},
+                                const std::string& progressionPhase = {});
+    static void LogLevelFailed(int level, std::optional<int> score = {},
+                               const std::string& progressionPhase = {});
 
-    static void LogEvent(const std::string& eventName, const std::optional<EventData>& data = {}, std::optional<float> valueToSum = {});
+    static void LogEvent(const std::string& eventName, const std::optional<EventData>& data = {},
+                         std::optional<float> valueToSum = {});
 };
 
 }  // namespace Orvane::MobileToolkit::Analytics

@@ -11,9 +11,11 @@
 
 namespace Orvane::MobileToolkit::Attribution {
 
-/// Registers the install once, and for some hours after that reports how many full-screen ads the user has seen.
+/// Registers the install once, and for some hours after that reports how many full-screen ads the user has
+/// seen.
 template <class T>
-class AttributionPlatform : public Programming::Patterns::SingletonBehaviour<T>, public GDPR::IGDPRForgettable {
+class AttributionPlatform : public Programming::Patterns::SingletonBehaviour<T>,
+                            public GDPR::IGDPRForgettable {
 public:
     static constexpr std::int64_t INTER_CONVERSION_VALUE = 1;
     static constexpr std::int64_t REWARDED_CONVERSION_VALUE = 1;
@@ -31,7 +33,8 @@ protected:
     }
 
     void UpdateConversionValue() {
-        const std::int64_t value = Profile().AdsInterSeenCount() * INTER_CONVERSION_VALUE + Profile().AdsRewardedSeenCount() * REWARDED_CONVERSION_VALUE;
+        const std::int64_t value = Profile().AdsInterSeenCount() * INTER_CONVERSION_VALUE +
+                                   Profile().AdsRewardedSeenCount() * REWARDED_CONVERSION_VALUE;
         _UpdateConversionValue(static_cast<int>(std::clamp<std::int64_t>(value, 0, MAX_CONVERSION_VALUE)));
     }
 
@@ -42,7 +45,8 @@ private:
     virtual void _UpdateConversionValue(int value) = 0;
 
     void OnAdSeen(Ads::AdType adType, const std::string&, const Ads::NetworkName&) {
-        const double age = TimeExtensions::SecondsSinceTimestamp(Profile().RegisteredForAttributionTimestamp());
+        const double age =
+            TimeExtensions::SecondsSinceTimestamp(Profile().RegisteredForAttributionTimestamp());
         if (Ads::IsFullScreen(adType) && age < CONVERSION_VALUE_UPDATE_MAXTIME) UpdateConversionValue();
     }
 };

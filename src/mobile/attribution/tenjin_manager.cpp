@@ -11,7 +11,8 @@ void TenjinManager::Reflect(Type<TenjinManager>& type) {
 
 void TenjinManager::LogEvent(const std::string& eventName, std::optional<int> value) {
     try {
-        Instance()->m_TenjinInstance->SendEvent(eventName, value ? std::optional(std::to_string(*value)) : std::nullopt);
+        Instance()->m_TenjinInstance->SendEvent(eventName,
+                                                value ? std::optional(std::to_string(*value)) : std::nullopt);
     } catch (const std::exception&) {
         Debug::LogErrorCat("Error while sending event ", eventName, " to Tenjin");
     }
@@ -25,7 +26,8 @@ void TenjinManager::Connect() {
     const auto& profile = Common::MobileToolkitProfile::Instance();
     if (profile.IsConsentPending()) return GDPR::AddConsentCallback(this, &TenjinManager::Connect);
 
-    m_TenjinInstance = TenjinSdk::Current().GetInstance(Analytics::AnalyticsSettings::GetSettings()->TenjinAPIKey);
+    m_TenjinInstance =
+        TenjinSdk::Current().GetInstance(Analytics::AnalyticsSettings::GetSettings()->TenjinAPIKey);
     if (profile.IsConsentAnswered() && !profile.AnalyticsConsent()) {
         m_TenjinInstance->OptInParams(NOCONSENT_OPTINPARAMS);
     } else {

@@ -19,9 +19,13 @@ public:
     /// The instance that takes the other calls for the account with this key.
     virtual TenjinSdk& GetInstance(const std::string& /*apiKey*/) { return *this; }
     /// These are not sent.
-    virtual void OptOutParams(Parameters names) { Report("OptOutParams", fmt::to_string(fmt::join(names, ","))); }
+    virtual void OptOutParams(Parameters names) {
+        Report("OptOutParams", fmt::to_string(fmt::join(names, ",")));
+    }
     /// Only these are sent.
-    virtual void OptInParams(Parameters names) { Report("OptInParams", fmt::to_string(fmt::join(names, ","))); }
+    virtual void OptInParams(Parameters names) {
+        Report("OptInParams", fmt::to_string(fmt::join(names, ",")));
+    }
     virtual void Connect() { Report("Connect"); }
     virtual void RegisterAppForAdNetworkAttribution() { Report("RegisterAppForAdNetworkAttribution"); }
     virtual void UpdateConversionValue(int value) { Report("UpdateConversionValue", value); }

@@ -23,7 +23,8 @@ void AskConsentIfNeeded(ConsentCallback callback) {
 }
 
 void InvokeConsentCallbacks() {
-    for (const ConsentCallback& callback : std::exchange(_ConsentCallbacks.Get(), {})) Guarded(nullptr, callback);
+    for (const ConsentCallback& callback : std::exchange(_ConsentCallbacks.Get(), {}))
+        Guarded(nullptr, callback);
 }
 
 void InvokeChangeSettingsCallbacks() {
@@ -36,7 +37,8 @@ void ChangeGDPRSettings() {
 
 void ForgetUser() {
     for (const TypeInfo* type : Registry::TypesOf(Module::Toolkit)) {
-        if (type->create && type->IsA(TypeOf<IGDPRForgettable>())) Create<IGDPRForgettable>(*type)->GDPRForgetUser();
+        if (type->create && type->IsA(TypeOf<IGDPRForgettable>()))
+            Create<IGDPRForgettable>(*type)->GDPRForgetUser();
     }
     Analytics::ZorAnalytics::LogEvent(Analytics::AnalyticsEvents::GDPRForgetMe);
 }

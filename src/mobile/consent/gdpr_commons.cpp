@@ -10,11 +10,13 @@
 namespace Orvane::MobileToolkit::GDPR {
 namespace {
 
-const std::map<ProjectType, std::string> LOCALIZATION_PREFIXES{{ProjectType::Production, "gdpr_"}, {ProjectType::VZero, "gdpr_"}};
+const std::map<ProjectType, std::string> LOCALIZATION_PREFIXES{{ProjectType::Production, "gdpr_"},
+                                                               {ProjectType::VZero, "gdpr_"}};
 
 }  // namespace
 
-ConsentTexts::ConsentTexts(const std::string& name) : file("texts/" + name + ".json"), sections(ReadDataFile(file)) {}
+ConsentTexts::ConsentTexts(const std::string& name)
+    : file("texts/" + name + ".json"), sections(ReadDataFile(file)) {}
 
 std::string ConsentTexts::Get(std::string_view section, std::string_view key) const {
     std::string text;

@@ -46,6 +46,7 @@ void GDPRPanel::Awake() {
 }
 
 void GDPRPanel::Start() {
+    m_GDPR_Panel->GetTransform().SetLocalScale({});
     Animation::Tweening::TweenPresets::TweenPreset_ScaleUp_Elastic(m_GDPR_Panel->GetTransform());
 }
 

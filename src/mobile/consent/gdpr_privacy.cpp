@@ -47,6 +47,7 @@ void GDPRPrivacy::Awake() {
 }
 
 void GDPRPrivacy::Start() {
+    m_ManageData_Panel->GetTransform().SetLocalScale({});
     Animation::Tweening::TweenPresets::TweenPreset_ScaleUp_Elastic(m_ManageData_Panel->GetTransform());
     m_AdConsent = MobileToolkitProfile::Instance().AdsConsent();
     m_AnalyticsConsent = MobileToolkitProfile::Instance().AnalyticsConsent();
@@ -60,7 +61,8 @@ void GDPRPrivacy::FillTexts() const {
     m_TXT_Analytics->SetText(texts.Get("gdpr", "analytics"));
     m_TXT_DataHeader->SetText(texts.Get("managedata", "header"));
     m_TXT_DataHeaderLink->SetText(texts.Get("managedata", "headerlink"));
-    m_TXT_DataBody->SetText(texts.Get("managedata", projectType == ProjectType::VZero ? "body_v0" : "body_prod"));
+    m_TXT_DataBody->SetText(
+        texts.Get("managedata", projectType == ProjectType::VZero ? "body_v0" : "body_prod"));
     m_TXT_DataBack->SetText(texts.Get("managedata", "back"));
     m_TXT_Forget->SetText(texts.Get("managedata", "forget"));
 }
@@ -80,7 +82,8 @@ void GDPRPrivacy::Toggle(bool& consent) {
 
 void GDPRPrivacy::ShowForgetMeDialog() const {
     const ConsentTexts texts = GDPRCommons::GetLocalizationDictionary(MobileToolkit::CurrentProjectType());
-    Native::ZorNative::Dialogs().ShowDialog(texts.Get("managedata", "header"), texts.Get("managedata", "disclaimer"),
+    Native::ZorNative::Dialogs().ShowDialog(
+        texts.Get("managedata", "header"), texts.Get("managedata", "disclaimer"),
         texts.Get("managedata", "accept"), &ForgetUser, texts.Get("managedata", "refuse"), {});
 }
 

@@ -11,7 +11,8 @@ ResultCallback OrNothing(ResultCallback callback) {
 
 }  // namespace
 
-void GameServicesManager::SetActivePlatform(std::shared_ptr<GameServicesPlatform> platform, bool initializeImmediately) {
+void GameServicesManager::SetActivePlatform(std::shared_ptr<GameServicesPlatform> platform,
+                                            bool initializeImmediately) {
     s_ActivePlatform = std::move(platform);
     if (initializeImmediately) Initialize();
 }
@@ -49,8 +50,10 @@ void GameServicesManager::ReportScore(int score, const std::string& leaderboardI
     if (s_Authed) ActivePlatform().ReportScore(score, leaderboardID, OrNothing(std::move(callback)));
 }
 
-void GameServicesManager::ReportAchievementProgress(const std::string& achievementID, double progress, ResultCallback callback) {
-    if (s_Authed) ActivePlatform().ReportAchievementProgress(achievementID, progress, OrNothing(std::move(callback)));
+void GameServicesManager::ReportAchievementProgress(const std::string& achievementID, double progress,
+                                                    ResultCallback callback) {
+    if (s_Authed)
+        ActivePlatform().ReportAchievementProgress(achievementID, progress, OrNothing(std::move(callback)));
 }
 
 void GameServicesManager::AuthCallback(bool success) {

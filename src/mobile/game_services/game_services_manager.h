@@ -14,7 +14,8 @@ public:
 
     virtual void Initialize() = 0;
     virtual void ReportScore(int score, const std::string& leaderboardID, ResultCallback callback) = 0;
-    virtual void ReportAchievementProgress(const std::string& achievementID, double progress, ResultCallback callback) = 0;
+    virtual void ReportAchievementProgress(const std::string& achievementID, double progress,
+                                           ResultCallback callback) = 0;
 };
 
 class GameServicesManager {
@@ -33,7 +34,8 @@ public:
 
     // Both are dropped unless the player is signed in.
     static void ReportScore(int score, const std::string& leaderboardID, ResultCallback callback = {});
-    static void ReportAchievementProgress(const std::string& achievementID, double progress, ResultCallback callback = {});
+    static void ReportAchievementProgress(const std::string& achievementID, double progress,
+                                          ResultCallback callback = {});
 
 private:
     static void AuthCallback(bool success);

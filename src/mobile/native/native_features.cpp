@@ -18,19 +18,24 @@ void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Callback c
     Display(title, message, {button0Text}, ByButton({callback0}));
 }
 
-void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text, Callback callback1) {
+void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text,
+                          Callback callback1) {
     Display(title, message, {button0Text, button1Text}, ByButton({callback0, callback1}));
 }
 
-void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text, Callback callback1, Text button2Text, Callback callback2) {
-    Display(title, message, {button0Text, button1Text, button2Text}, ByButton({callback0, callback1, callback2}));
+void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text,
+                          Callback callback1, Text button2Text, Callback callback2) {
+    Display(title, message, {button0Text, button1Text, button2Text},
+            ByButton({callback0, callback1, callback2}));
 }
 
-void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Text button1Text, IndexCallback callback) {
+void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Text button1Text,
+                          IndexCallback callback) {
     Display(title, message, {button0Text, button1Text}, std::move(callback));
 }
 
-void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Text button1Text, Text button2Text, IndexCallback callback) {
+void IDialogs::ShowDialog(Text title, Text message, Text button0Text, Text button1Text, Text button2Text,
+                          IndexCallback callback) {
     Display(title, message, {button0Text, button1Text, button2Text}, std::move(callback));
 }
 
@@ -44,12 +49,15 @@ void ILocalNotifications::Initialize(Text channelID, Text channelName, Text chan
     m_Initialized = true;
 }
 
-void ILocalNotifications::ScheduleNotification(int notificationID, Text title, Text content, Text icon, int seconds) {
+void ILocalNotifications::ScheduleNotification(int notificationID, Text title, Text content, Text icon,
+                                               int seconds) {
     if (CheckInitialized()) Schedule(notificationID, title, content, icon, seconds);
 }
 
-void ILocalNotifications::ScheduleNotification(int notificationID, Text title, Text content, Text icon, const DateTime& date) {
-    ScheduleNotification(notificationID, title, content, icon, RoundToInt(TimeExtensions::SecondsUntil(date)));
+void ILocalNotifications::ScheduleNotification(int notificationID, Text title, Text content, Text icon,
+                                               const DateTime& date) {
+    ScheduleNotification(notificationID, title, content, icon,
+                         RoundToInt(TimeExtensions::SecondsUntil(date)));
 }
 
 void ILocalNotifications::CancelNotification(int notificationID) {

@@ -25,10 +25,13 @@ public:
     virtual ~IDialogs() = default;
 
     void ShowDialog(Text title, Text message, Text button0Text, Callback callback0);
-    void ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text, Callback callback1);
-    void ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text, Callback callback1, Text button2Text, Callback callback2);
+    void ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text,
+                    Callback callback1);
+    void ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text,
+                    Callback callback1, Text button2Text, Callback callback2);
     void ShowDialog(Text title, Text message, Text button0Text, Text button1Text, IndexCallback callback);
-    void ShowDialog(Text title, Text message, Text button0Text, Text button1Text, Text button2Text, IndexCallback callback);
+    void ShowDialog(Text title, Text message, Text button0Text, Text button1Text, Text button2Text,
+                    IndexCallback callback);
 
     virtual void ShowLoaderDialog(Text /*title*/, Text /*message*/) {}
     virtual void HideLoaderDialog() {}
@@ -37,7 +40,8 @@ public:
 
 private:
     /// With one to three buttons.
-    virtual void Display(Text /*title*/, Text /*message*/, const std::vector<std::string>& /*buttons*/, IndexCallback /*onAnswer*/) {}
+    virtual void Display(Text /*title*/, Text /*message*/, const std::vector<std::string>& /*buttons*/,
+                         IndexCallback /*onAnswer*/) {}
 };
 
 class ISocialSharing {
@@ -47,7 +51,8 @@ public:
     /// Where an image to share is written. Throws on a device that shares none.
     virtual std::string GetShareImageLocation();
     virtual void ShareText(const std::string& /*subject*/, const std::string& /*text*/) {}
-    virtual void ShareImageWithCaption(const std::string& /*subject*/, const std::string& /*text*/, const Texture& /*image*/) {}
+    virtual void ShareImageWithCaption(const std::string& /*subject*/, const std::string& /*text*/,
+                                       const Texture& /*image*/) {}
 };
 
 class ILocalNotifications {
@@ -87,8 +92,11 @@ public:
     virtual ~ITrackingAuthorization() = default;
 
     /// Where nobody has to be asked, the callback is never called.
-    virtual void RequestTrackingAuthorization(std::function<void(TrackingAuthorizationStatus)> /*callback*/) {}
-    virtual TrackingAuthorizationStatus GetTrackingAuthorizationStatus() { return TrackingAuthorizationStatus::Authorized; }
+    virtual void RequestTrackingAuthorization(std::function<void(TrackingAuthorizationStatus)> /*callback*/) {
+    }
+    virtual TrackingAuthorizationStatus GetTrackingAuthorizationStatus() {
+        return TrackingAuthorizationStatus::Authorized;
+    }
 };
 
 /// One kind of device, which fills in its features when it is created.

@@ -9,7 +9,8 @@ class StandaloneNativeFeature : public Component {};
 /// Answers every dialog at once, with its first button.
 class Dialogs : public StandaloneNativeFeature, public IDialogs {
 private:
-    void Display(Text title, Text message, const std::vector<std::string>& buttons, IndexCallback onAnswer) override;
+    void Display(Text title, Text message, const std::vector<std::string>& buttons,
+                 IndexCallback onAnswer) override;
 };
 
 class SocialSharing : public StandaloneNativeFeature, public ISocialSharing {};

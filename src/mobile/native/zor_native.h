@@ -7,7 +7,9 @@ namespace Orvane::MobileToolkit::Native {
 /// Hands out the features of the device. While no platform is active, they do nothing.
 class ZorNative : public Component {
 public:
-    static void SetActivePlatform(Ref<INativePlatform> platform) { Instance->m_ActivePlatform = std::move(platform); }
+    static void SetActivePlatform(Ref<INativePlatform> platform) {
+        Instance->m_ActivePlatform = std::move(platform);
+    }
 
     static IDialogs& Dialogs();
     static ISocialSharing& SocialSharing();

@@ -16,7 +16,8 @@ void LocalNotificationManager::SendNotification(int id) {
 
     ZorNative::LocalNotifications().CancelNotification(id);
     const DateTime date = DateTime::FromTimestamp(DateTime::Now().Timestamp() + data->DelayInSeconds());
-    ZorNative::LocalNotifications().ScheduleNotification(id, self->Localized(data->title), self->Localized(data->content), data->iconName, date);
+    ZorNative::LocalNotifications().ScheduleNotification(
+        id, self->Localized(data->title), self->Localized(data->content), data->iconName, date);
 }
 
 void LocalNotificationManager::Awake() {
@@ -24,7 +25,8 @@ void LocalNotificationManager::Awake() {
     if (!settings) return;
     m_UseLocalization = settings->useLocalization;
     for (const LocalNotificationData& data : settings->notifications) {
-        ZorNative::LocalNotifications().Initialize(std::to_string(data.id), Product::Name(), "Notifications for " + Product::Name());
+        ZorNative::LocalNotifications().Initialize(std::to_string(data.id), Product::Name(),
+                                                   "Notifications for " + Product::Name());
         m_Notifications.Add(data.id, data);
     }
 }

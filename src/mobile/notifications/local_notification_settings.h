@@ -28,7 +28,8 @@ struct LocalNotificationData {
 class LocalNotificationSettings : public Asset {
 public:
     static constexpr const char* RESOURCES_PATH = "MTLocalNotificationSettings";
-    static constexpr const char* ASSETS_PATH = "Assets/OrvaneConfig/Resources/MTLocalNotificationSettings.asset";
+    static constexpr const char* ASSETS_PATH =
+        "Assets/OrvaneConfig/Resources/MTLocalNotificationSettings.asset";
 
     static void Reflect(Type<LocalNotificationSettings>& type);
     /// Null when the product has none.

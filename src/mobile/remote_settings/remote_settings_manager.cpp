@@ -6,7 +6,8 @@ namespace Orvane::MobileToolkit::EngineRemoteSettings {
 namespace {
 
 void Refresh(auto& table, auto read) {
-    for (const std::string& key : table.Keys()) table.SetItem(key, (RemoteSettingsSdk::Current().*read)(key, table.Item(key)));
+    for (const std::string& key : table.Keys())
+        table.SetItem(key, (RemoteSettingsSdk::Current().*read)(key, table.Item(key)));
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ public:
 
     virtual float GetFloat(const std::string& key, float defaultValue) { return Missing(key, defaultValue); }
     virtual int GetInt(const std::string& key, int defaultValue) { return Missing(key, defaultValue); }
-    virtual std::string GetString(const std::string& key, std::string defaultValue) { return Missing(key, std::move(defaultValue)); }
+    virtual std::string GetString(const std::string& key, std::string defaultValue) {
+        return Missing(key, std::move(defaultValue));
+    }
     virtual bool GetBool(const std::string& key, bool defaultValue) { return Missing(key, defaultValue); }
 
     /// Whether the server was reached, whether anything changed, and the server's response code.

@@ -13,7 +13,7 @@ public:
     static void Reflect(Type<BuildSettings>& type);
     static std::shared_ptr<BuildSettings> GetSettings();
 
-    bool EnableiOS14ATTFlow = false;  ///< Ask for tracking authorisation at start-up.
+    bool EnableiOS14ATTFlow = false;            ///< Ask for tracking authorisation at start-up.
     bool AutomaticallyGenerateManifest = true;  ///< For build tools.
 };
 

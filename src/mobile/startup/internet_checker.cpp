@@ -36,7 +36,8 @@ void InternetChecker::SendAnalytics() const {
 }
 
 void InternetChecker::Start() {
-    s_FirstConnectionTest = std::make_unique<SaveSystem::BoolPreferenceField>("InternetChecker_FirstConnectionTest", false);
+    s_FirstConnectionTest =
+        std::make_unique<SaveSystem::BoolPreferenceField>("InternetChecker_FirstConnectionTest", false);
     if (Device::Current().IsNetworkReachable()) {
         StartRoutine(KeepTesting());
     } else {

@@ -57,7 +57,8 @@ void MobileToolkit::OnAdSeen(AdType adType, const std::string& placement, const 
     if (adType == AdType::RewardedVideo) ZorAnalytics::LogAdRewardedShown(placement, network);
 }
 
-void MobileToolkit::OnAdClicked(AdType adType, const std::string& placement, const Ads::NetworkName& network) {
+void MobileToolkit::OnAdClicked(AdType adType, const std::string& placement,
+                                const Ads::NetworkName& network) {
     if (adType == AdType::Banner) ZorAnalytics::LogAdBannerClicked(placement, network);
     if (adType == AdType::Interstitial) ZorAnalytics::LogAdInterstitialClicked(placement, network);
     if (adType == AdType::RewardedVideo) ZorAnalytics::LogAdRewardedClicked(placement, network);
@@ -69,7 +70,8 @@ void MobileToolkit::Initialize() {
 }
 
 SceneObject& MobileToolkit::AddFeature(std::string featureName, const TypeInfo& type, bool addToRootScene) {
-    SceneObject& feature = SceneObject::Create(std::move(featureName), addToRootScene ? nullptr : &GetTransform());
+    SceneObject& feature =
+        SceneObject::Create(std::move(featureName), addToRootScene ? nullptr : &GetTransform());
     feature.AddComponent(type);
     return feature;
 }
@@ -87,7 +89,9 @@ Routine MobileToolkit::PreInitializeRoutine() {
         AdManager::onAdClicked->Add(this, &OnAdClicked);
         AddNativeFeature();
         if (m_EnableInternetChecks) {
-            AddFeature("InternetChecker", TypeOf<InternetChecker>()).GetComponent<InternetChecker>()->pingAddress = m_PingAddress;
+            AddFeature("InternetChecker", TypeOf<InternetChecker>())
+                .GetComponent<InternetChecker>()
+                ->pingAddress = m_PingAddress;
         }
         co_await WaitForTrackingAuthorization();
         co_await WaitForConsent();
@@ -111,14 +115,16 @@ void MobileToolkit::AddNativeFeature() {
 Routine MobileToolkit::WaitForTrackingAuthorization() {
     if (!BuildSystem::BuildSettings::GetSettings()->EnableiOS14ATTFlow) co_return;
     ZorNative::TrackingAuthorization().RequestTrackingAuthorization({});
-    while (ZorNative::TrackingAuthorization().GetTrackingAuthorizationStatus() == Native::TrackingAuthorizationStatus::ShouldBeAsked) {
+    while (ZorNative::TrackingAuthorization().GetTrackingAuthorizationStatus() ==
+           Native::TrackingAuthorizationStatus::ShouldBeAsked) {
         co_await NextFrame();
     }
 }
 
 Routine MobileToolkit::WaitForConsent() {
     MobileToolkitProfile& profile = MobileToolkitProfile::Instance();
-    if (m_ShouldAskGDPR && profile.AskConsent() == MobileToolkitProfile::AskConsentBehaviour::Default) profile.EnforceGDPR();
+    if (m_ShouldAskGDPR && profile.AskConsent() == MobileToolkitProfile::AskConsentBehaviour::Default)
+        profile.EnforceGDPR();
     GDPR::AskConsentIfNeeded();
     while (m_ShouldAskGDPR && profile.IsConsentPending()) co_await NextFrame();
 }
@@ -141,7 +147,8 @@ void MobileToolkit::StartServices() {
     AddFeature("GameAnalytics", TypeOf<Analytics::GameAnalyticsComponent>());
     AddFeature("Tenjin", TypeOf<ThirdParties::TenjinSDK::TenjinManager>());
     const auto notifications = LocalNotification::LocalNotificationSettings::GetSettings();
-    if (notifications && notifications->useNotification) AddFeature("Notifications", TypeOf<LocalNotification::LocalNotificationManager>());
+    if (notifications && notifications->useNotification)
+        AddFeature("Notifications", TypeOf<LocalNotification::LocalNotificationManager>());
     if (!GetComponentInChildren<AdManager>()) AddFeature("Ads", TypeOf<AdManager>());
 
     AdManager::Initialize();
@@ -157,7 +164,8 @@ Routine MobileToolkit::FollowLoading() {
         const auto elapsed = static_cast<float>(Time::Now() - start);
         const float loaded = m_SceneLoadingOperation->progress;
         if (elapsed > m_MinSceneLoadingTime && loaded >= SCENE_READY_PROGRESS) co_return;
-        m_LoadingProgress = m_MinSceneLoadingTime > 0.0f ? std::min(elapsed / m_MinSceneLoadingTime, loaded) : loaded;
+        m_LoadingProgress =
+            m_MinSceneLoadingTime > 0.0f ? std::min(elapsed / m_MinSceneLoadingTime, loaded) : loaded;
         co_await NextFrame();
     }
 }

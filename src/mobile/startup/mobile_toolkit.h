@@ -22,7 +22,8 @@ public:
 
     // Both pass an ad's event on to analytics.
     static void OnAdSeen(Ads::AdType adType, const std::string& placement, const Ads::NetworkName& network);
-    static void OnAdClicked(Ads::AdType adType, const std::string& placement, const Ads::NetworkName& network);
+    static void OnAdClicked(Ads::AdType adType, const std::string& placement,
+                            const Ads::NetworkName& network);
 
     void Initialize();
     /// A new object with one component of that type, below this one unless `addToRootScene`.
@@ -52,7 +53,7 @@ private:
     bool m_ShouldAskGDPR = false;
     bool m_EnableInternetChecks = true;
     std::string m_PingAddress = InternetChecker::PING_ADDRESS;
-    std::string m_SceneToLoad;  ///< Empty for none.
+    std::string m_SceneToLoad;           ///< Empty for none.
     float m_MinSceneLoadingTime = 3.0f;  ///< Seconds from the start of the services to the hand-over.
     Variant m_ProjectType = Variant::Production;
 

@@ -25,11 +25,15 @@ public:
     bool GameServicesEnabled() const { return m_GameServicesEnabled.GetValue(); }
     void EnableGameServices();
 
-    const std::string& FirebaseRemoteLatestVersion() const { return m_FirebaseRemoteLatestVersion.GetValue(); }
+    const std::string& FirebaseRemoteLatestVersion() const {
+        return m_FirebaseRemoteLatestVersion.GetValue();
+    }
     void UpdateFirebaseRemoteLatestVersion();
 
     bool RegisteredForAttribution() const { return m_RegisteredForAttribution.GetValue(); }
-    double RegisteredForAttributionTimestamp() const { return m_RegisteredForAttributionTimestamp.GetValue(); }
+    double RegisteredForAttributionTimestamp() const {
+        return m_RegisteredForAttributionTimestamp.GetValue();
+    }
     void RegisterForAttribution();
 
     AskConsentBehaviour AskConsent() const { return m_AskConsent.GetValue(); }
@@ -52,7 +56,8 @@ private:
     SaveSystem::StringPreferenceField m_FirebaseRemoteLatestVersion{"FirebaseRemoteLatestVersion", ""};
     SaveSystem::BoolPreferenceField m_RegisteredForAttribution{"RegisteredForAttribution", false};
     SaveSystem::DoublePreferenceField m_RegisteredForAttributionTimestamp{"RegisteredForAttributionTS", 0.0};
-    SaveSystem::EnumPreferenceField<AskConsentBehaviour, MobileToolkitProfile> m_AskConsent{"AskConsent", AskConsentBehaviour::Default};
+    SaveSystem::EnumPreferenceField<AskConsentBehaviour, MobileToolkitProfile> m_AskConsent{
+        "AskConsent", AskConsentBehaviour::Default};
     SaveSystem::BoolPreferenceField m_AdsConsent{"AdsConsent", false};
     SaveSystem::BoolPreferenceField m_AnalyticsConsent{"AnalyticsConsent", false};
 };

@@ -18,13 +18,15 @@ public:
     void SetPlacementName(const std::string& placementName) { m_PlacementName = placementName; }
 
     RewardedAdEvent OnRewardedAdStatusChanged;  ///< With whether a video is ready.
-    RewardedAdEvent OnRewardedAdCompleted;  ///< When this button's video closes, with whether it earned the reward.
+    RewardedAdEvent
+        OnRewardedAdCompleted;  ///< When this button's video closes, with whether it earned the reward.
 
 private:
     void Start() override;
 
     void ShowReadiness(bool isReady);
-    void AdManager_onAdStatusChanged(MobileToolkit::Ads::AdType adType, MobileToolkit::Ads::AdStatus adStatus);
+    void AdManager_onAdStatusChanged(MobileToolkit::Ads::AdType adType,
+                                     MobileToolkit::Ads::AdStatus adStatus);
     void _OnButtonClicked();
     void BaseRewardedAd_onAfterClose(bool success);
 

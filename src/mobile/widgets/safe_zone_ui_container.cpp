@@ -37,13 +37,15 @@ void SafeZoneUIContainer::Initialize() {
     TransformExtensions::SetBottom(GetRect(), SafeOffsetBottom());
     TransformExtensions::SetTop(GetRect(), SafeOffsetTop());
     AdManager::onAdStatusChanged->Add(this, &SafeZoneUIContainer::AdManager_onAdStatusChanged);
-    if (m_HasBottomBackground) m_BottomBackground = CreateBackgroundObject("BottomBackground", SafeOffsetBottom(), 0.0f, false);
+    if (m_HasBottomBackground)
+        m_BottomBackground = CreateBackgroundObject("BottomBackground", SafeOffsetBottom(), 0.0f, false);
     StartRoutine(_CheckBannerIntegrity());
     if (AdManager::IsBannerVisible()) LiftForBanner();
     m_Initialized = true;
 }
 
-RectTransform& SafeZoneUIContainer::CreateBackgroundObject(std::string name, float sizeY, float yAnchorPos, bool defaultVisibility) const {
+RectTransform& SafeZoneUIContainer::CreateBackgroundObject(std::string name, float sizeY, float yAnchorPos,
+                                                           bool defaultVisibility) const {
     SceneObject& background = SceneObject::CreateRect(std::move(name), GetTransform().Parent());
     background.AddComponent<Image>().color = m_BackgroundColor;
     background.SetActive(defaultVisibility);

@@ -24,7 +24,8 @@ void AndroidBackButton::Update() {
 
 bool AndroidBackButton::CanClick() const {
     return m_ButtonToClick->Interactable() && (!m_CanvasGroup || m_CanvasGroup->interactable) &&
-           std::ranges::all_of(m_Canvases, [](const Ref<Canvas>& canvas) { return canvas && canvas->IsActiveAndEnabled(); });
+           std::ranges::all_of(
+               m_Canvases, [](const Ref<Canvas>& canvas) { return canvas && canvas->IsActiveAndEnabled(); });
 }
 
 }  // namespace Orvane::UI::Widgets

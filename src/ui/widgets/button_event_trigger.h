@@ -23,7 +23,7 @@ public:
     }
 
     Event<> down;
-    Event<> up;  ///< Only when the finger is lifted over the object.
+    Event<> up;        ///< Only when the finger is lifted over the object.
     Event<> released;  ///< Wherever it is lifted.
 
 private:

@@ -37,7 +37,8 @@ void PerspectiveButton::SetDown(bool isDown) {
     shadow->SetEnabled(!isDown);
     body->SetLocalPosition(body->LocalPosition() + travel);
     if (shadowFill) shadowFill->SetEnabled(!isDown);
-    for (const Ref<RectTransform>& element : elements) element->SetLocalPosition(element->LocalPosition() - travel);
+    for (const Ref<RectTransform>& element : elements)
+        element->SetLocalPosition(element->LocalPosition() - travel);
 }
 
 }  // namespace Orvane::UI::WidgetsButton

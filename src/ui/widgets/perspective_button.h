@@ -8,7 +8,8 @@
 
 namespace Orvane::UI::WidgetsButton {
 
-/// A button with a depth, by which it sinks while pressed. Without a body, background and shadow it removes itself.
+/// A button with a depth, by which it sinks while pressed. Without a body, background and shadow it removes
+/// itself.
 class PerspectiveButton : public Component {
 public:
     static void Reflect(Type<PerspectiveButton>& type);
@@ -20,7 +21,7 @@ public:
     Ref<Image> background;
     Ref<Image> shadowFill;  ///< Optional: fills the side in the shadow's colour.
     Ref<Shadow> shadow;
-    float height = 0.0f;  ///< Negative to sink; 0 takes the shadow's vertical distance.
+    float height = 0.0f;                       ///< Negative to sink; 0 takes the shadow's vertical distance.
     std::vector<Ref<RectTransform>> elements;  ///< They move the other way.
 
 private:

@@ -13,8 +13,8 @@ public:
     virtual void InstantiateObject(int objectNumber, Ref<SceneObject> parentObject = {}) = 0;
 
 protected:
-    Ref<SceneObject> m_UIHolder;  ///< Where they fly to. They are spawned under its parent.
-    Ref<SceneObject> m_Instanciator;  ///< Marks where a burst starts.
+    Ref<SceneObject> m_UIHolder;            ///< Where they fly to. They are spawned under its parent.
+    Ref<SceneObject> m_Instanciator;        ///< Marks where a burst starts.
     Ref<SceneObject> m_ObjectInstantiator;  ///< The default origin, moved to that mark at each burst.
     Ref<SceneObject> m_Template;
 };

@@ -24,7 +24,8 @@ public:
         : BaseBannerAd(manager), m_FakeBanner(Instantiate(Resources::LoadTemplate(TEMPLATE_RESOURCE_PATH))) {
         m_FakeBanner->KeepAcrossScenes();
         m_FakeBanner->SetActive(false);
-        m_FakeBanner->GetComponentInChildren<Button>(Inactive::Include)->onClick.Add(this, &EditorFakeBannerAd::OnClick);
+        m_FakeBanner->GetComponentInChildren<Button>(Inactive::Include)
+            ->onClick.Add(this, &EditorFakeBannerAd::OnClick);
     }
 
     void Destroy() override { m_FakeBanner->Destroy(); }
@@ -122,7 +123,8 @@ private:
     }
 
     bool ProviderShow(const std::string&) override {
-        ClickOf(Open(TEMPLATE_RESOURCE_PATH), "RewardButton").Add(this, &EditorFakeRewardedAd::CloseWithReward);
+        ClickOf(Open(TEMPLATE_RESOURCE_PATH), "RewardButton")
+            .Add(this, &EditorFakeRewardedAd::CloseWithReward);
         OnShow();
         return true;
     }

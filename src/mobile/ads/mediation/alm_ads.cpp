@@ -9,7 +9,7 @@ namespace {
 
 using AdUnit = MediationSdk::AdUnit;
 
-constexpr float BANNER_MARGIN = 20.0f;  ///< Pixels.
+constexpr float BANNER_MARGIN = 20.0f;      ///< Pixels.
 constexpr float MAX_BANNER_SHARE = 0.075f;  ///< Of the screen's height.
 
 MediationSdk& Sdk() {

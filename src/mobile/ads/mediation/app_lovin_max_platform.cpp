@@ -10,7 +10,8 @@ void AppLovinMaxPlatform::Reflect(Type<AppLovinMaxPlatform>& type) {
     type.Field("m_BannerPosition", &Self::m_BannerPosition).Mark(Setting("Position", "Banner"));
     type.Field("m_BannerBGColor", &Self::m_BannerBGColor).Mark(Setting("Background colour", "Banner"));
     type.Field("m_AppKey", &Self::m_AppKey).Mark(Setting("SDK key", "Keys"));
-    type.Field("m_AdMobAndroidAppID", &Self::m_AdMobAndroidAppID).Mark(Setting("AdMob Android app ID", "Keys"));
+    type.Field("m_AdMobAndroidAppID", &Self::m_AdMobAndroidAppID)
+        .Mark(Setting("AdMob Android app ID", "Keys"));
     type.Field("m_AdMobiOSAppID", &Self::m_AdMobiOSAppID).Mark(Setting("AdMob iOS app ID", "Keys"));
 }
 

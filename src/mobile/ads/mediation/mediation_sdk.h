@@ -9,14 +9,25 @@
 
 namespace Orvane::MobileToolkit::Ads::AppLovinMAX {
 
-enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class BannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 struct SdkConfiguration {
     std::string countryCode;
 };
 
-/// The ad-mediation SDK. Its events are for all ad units of a kind, and come on the main thread after the call
-/// that caused them has returned. On the desktop every load succeeds and every ad is watched to its end, unseen.
+/// The ad-mediation SDK. Its events are for all ad units of a kind, and come on the main thread after the
+/// call that caused them has returned. On the desktop every load succeeds and every ad is watched to its end,
+/// unseen.
 class MediationSdk : public OutsideService<MediationSdk> {
 public:
     static constexpr const char* NAME = "Mediation";

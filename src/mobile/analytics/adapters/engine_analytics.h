@@ -10,7 +10,8 @@ class EngineAnalytics : public AnalyticsPlatform {
 public:
     void SetConsent(bool) override {}
     void GDPRForgetUser() override {}
-    void LogEvent(const std::string& eventName, const std::optional<EventData>& data, std::optional<float>) override {
+    void LogEvent(const std::string& eventName, const std::optional<EventData>& data,
+                  std::optional<float>) override {
         EngineAnalyticsSdk::Current().CustomEvent(eventName, data);
     }
 };

@@ -13,7 +13,8 @@ void FacebookAnalytics::SetConsent(bool consent) {
     if (FacebookSdk::Current().IsInitialized()) FacebookManager::SetTrackingEnabled(consent);
 }
 
-void FacebookAnalytics::LogEvent(const std::string& eventName, const std::optional<EventData>& data, std::optional<float> valueToSum) {
+void FacebookAnalytics::LogEvent(const std::string& eventName, const std::optional<EventData>& data,
+                                 std::optional<float> valueToSum) {
     if (FacebookSdk::Current().IsInitialized()) {
         FacebookSdk::Current().LogAppEvent(eventName, valueToSum, data);
     } else {
@@ -22,7 +23,8 @@ void FacebookAnalytics::LogEvent(const std::string& eventName, const std::option
 }
 
 void FacebookAnalytics::FlushBufferedEvents() {
-    for (const BufferedEvent& event : std::exchange(m_BufferedEvents, {})) LogEvent(event.EventName, event.Data, std::nullopt);
+    for (const BufferedEvent& event : std::exchange(m_BufferedEvents, {}))
+        LogEvent(event.EventName, event.Data, std::nullopt);
 }
 
 }  // namespace Orvane::MobileToolkit::Analytics

@@ -13,7 +13,8 @@ public:
 
     void SetConsent(bool consent) override;
     void GDPRForgetUser() override {}
-    void LogEvent(const std::string& eventName, const std::optional<EventData>& data, std::optional<float> valueToSum) override;
+    void LogEvent(const std::string& eventName, const std::optional<EventData>& data,
+                  std::optional<float> valueToSum) override;
 
 private:
     struct BufferedEvent {

@@ -16,7 +16,8 @@ void FacebookManager::OnSdkInitialized() {
     const auto& profile = Common::MobileToolkitProfile::Instance();
     if (profile.IsConsentPending()) SetTrackingEnabled(false);
     if (profile.IsConsentAnswered()) SetTrackingEnabled(profile.AnalyticsConsent());
-    if (const auto codeless = Scene::FindComponent<CodelessInteractionTracking>()) codeless->SetEnabled(false);
+    if (const auto codeless = Scene::FindComponent<CodelessInteractionTracking>())
+        codeless->SetEnabled(false);
     FacebookSdk::Current().ActivateApp();
     OnInit->Raise();
 }

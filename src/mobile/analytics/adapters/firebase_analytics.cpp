@@ -18,7 +18,8 @@ void FirebaseAnalytics::SetConsent(bool consent) {
     FirebaseSdk::Current().SetAnalyticsCollectionEnabled(consent);
 }
 
-void FirebaseAnalytics::LogEvent(const std::string& eventName, const std::optional<EventData>& data, std::optional<float>) {
+void FirebaseAnalytics::LogEvent(const std::string& eventName, const std::optional<EventData>& data,
+                                 std::optional<float>) {
     std::vector<FirebaseSdk::Parameter> parameters;
     if (data) {
         for (const auto& [name, value] : *data) parameters.push_back(ToParameter(name, value));

@@ -9,7 +9,8 @@ public:
     void SetConsent(bool consent) override;
     void GDPRForgetUser() override {}
     /// Throws `ValueError` for a parameter that is no text, number or bool.
-    void LogEvent(const std::string& eventName, const std::optional<EventData>& data, std::optional<float>) override;
+    void LogEvent(const std::string& eventName, const std::optional<EventData>& data,
+                  std::optional<float>) override;
 };
 
 }  // namespace Orvane::MobileToolkit::Analytics

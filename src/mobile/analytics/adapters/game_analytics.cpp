@@ -13,16 +13,20 @@ using ProgressionStatus = GameAnalyticsSdk::ProgressionStatus;
 constexpr std::size_t MAX_PHASE_DIMENSIONS = 2;
 
 void SendAd(AdAction action, AdKind kind, const std::string& placementID, const Ads::NetworkName& network) {
-    GameAnalyticsSdk::Current().AdEvent(action, kind, network.value_or(GameAnalytics::AD_UNKNOWN_SDK), placementID);
+    GameAnalyticsSdk::Current().AdEvent(action, kind, network.value_or(GameAnalytics::AD_UNKNOWN_SDK),
+                                        placementID);
 }
 
-void SendProgression(ProgressionStatus status, int level, std::optional<int> score, const std::string& phase) {
+void SendProgression(ProgressionStatus status, int level, std::optional<int> score,
+                     const std::string& phase) {
     std::vector<std::string> names;
     if (!phase.empty()) {
         for (const std::string_view dimension : Split(phase, ':')) names.emplace_back(dimension);
     }
     if (names.size() > MAX_PHASE_DIMENSIONS) {
-        Debug::LogWarning("[GameAnalytics] Trying to send more than 2 dimensions as progression phase, only the first 2 will be processed");
+        Debug::LogWarning(
+            "[GameAnalytics] Trying to send more than 2 dimensions as progression phase, only the first 2 "
+            "will be processed");
         names.resize(MAX_PHASE_DIMENSIONS);
     }
     names.push_back(GameAnalytics::PREFIX_LEVEL + FormatNumber(level, "0000"));
@@ -71,7 +75,8 @@ void GameAnalytics::LogLevelStarted(int level, const std::string& progressionPha
     SendProgression(ProgressionStatus::Start, level, std::nullopt, progressionPhase);
 }
 
-void GameAnalytics::LogLevelSuccess(int level, std::optional<int> score, const std::string& progressionPhase) {
+void GameAnalytics::LogLevelSuccess(int level, std::optional<int> score,
+                                    const std::string& progressionPhase) {
     SendProgression(ProgressionStatus::Complete, level, score, progressionPhase);
 }
 
@@ -83,7 +88,8 @@ void GameAnalytics::SetConsent(bool consent) {
     GameAnalyticsSdk::Current().SetEventSubmissionEnabled(consent);
 }
 
-void GameAnalytics::LogEvent(const std::string& eventName, const std::optional<EventData>&, std::optional<float>) {
+void GameAnalytics::LogEvent(const std::string& eventName, const std::optional<EventData>&,
+                             std::optional<float>) {
     GameAnalyticsSdk::Current().DesignEvent(ReplaceAll(eventName, "_", ":"));
 }
 

@@ -26,7 +26,8 @@ public:
 
     void SetConsent(bool consent) override;
     void GDPRForgetUser() override {}
-    void LogEvent(const std::string& eventName, const std::optional<EventData>&, std::optional<float>) override;
+    void LogEvent(const std::string& eventName, const std::optional<EventData>&,
+                  std::optional<float>) override;
 };
 
 }  // namespace Orvane::MobileToolkit::Analytics

@@ -24,10 +24,14 @@ public:
         onComplete();
     }
     virtual void ActivateApp() { Report("ActivateApp"); }
-    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const std::optional<EventData>& parameters) {
-        Report("LogAppEvent", name + (parameters ? " " + Json::Format(*parameters) : "") + (valueToSum ? " " + ToText(*valueToSum) : ""));
+    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                             const std::optional<EventData>& parameters) {
+        Report("LogAppEvent", name + (parameters ? " " + Json::Format(*parameters) : "") +
+                                  (valueToSum ? " " + ToText(*valueToSum) : ""));
     }
-    virtual void SetAdvertiserIdCollectionEnabled(bool enabled) { Report("SetAdvertiserIdCollectionEnabled", enabled); }
+    virtual void SetAdvertiserIdCollectionEnabled(bool enabled) {
+        Report("SetAdvertiserIdCollectionEnabled", enabled);
+    }
     virtual void SetAutoLogAppEventsEnabled(bool enabled) { Report("SetAutoLogAppEventsEnabled", enabled); }
 
 private:

@@ -21,11 +21,14 @@ public:
     virtual void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
         std::string call = name;
         for (const Parameter& parameter : parameters) {
-            std::visit([&](const auto& value) { call += JoinText(" ", parameter.name, "=", value); }, parameter.value);
+            std::visit([&](const auto& value) { call += JoinText(" ", parameter.name, "=", value); },
+                       parameter.value);
         }
         Report("LogEvent", call);
     }
-    virtual void SetAnalyticsCollectionEnabled(bool enabled) { Report("SetAnalyticsCollectionEnabled", enabled); }
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) {
+        Report("SetAnalyticsCollectionEnabled", enabled);
+    }
 };
 
 }  // namespace Orvane::MobileToolkit::Analytics

@@ -23,10 +23,13 @@ public:
 
     virtual void Initialize() { Report("Initialize"); }
     /// With one to three names.
-    virtual void ProgressionEvent(ProgressionStatus status, const std::vector<std::string>& names, std::optional<int> score) {
-        Report("ProgressionEvent", EnumName(status), fmt::format("{}{}", fmt::join(names, "/"), score ? JoinText(" ", *score) : ""));
+    virtual void ProgressionEvent(ProgressionStatus status, const std::vector<std::string>& names,
+                                  std::optional<int> score) {
+        Report("ProgressionEvent", EnumName(status),
+               fmt::format("{}{}", fmt::join(names, "/"), score ? JoinText(" ", *score) : ""));
     }
-    virtual void AdEvent(AdAction action, AdKind kind, const std::string& sdkName, const std::string& placement) {
+    virtual void AdEvent(AdAction action, AdKind kind, const std::string& sdkName,
+                         const std::string& placement) {
         Report("AdEvent", EnumName(action), EnumName(kind), sdkName, placement);
     }
     virtual void DesignEvent(const std::string& eventId) { Report("DesignEvent", eventId); }

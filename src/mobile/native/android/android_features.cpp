@@ -24,8 +24,10 @@ void Dialogs::DialogCallback(const std::string& answer) const {
     if (const IndexCallback callback = m_DialogResultCallback) callback(button);
 }
 
-void Dialogs::Display(Text title, Text message, const std::vector<std::string>& buttons, IndexCallback onAnswer) {
-    static constexpr std::array METHODS{"DisplayOneButtonDialog", "DisplayTwoButtonDialog", "DisplayThreeButtonDialog"};
+void Dialogs::Display(Text title, Text message, const std::vector<std::string>& buttons,
+                      IndexCallback onAnswer) {
+    static constexpr std::array METHODS{"DisplayOneButtonDialog", "DisplayTwoButtonDialog",
+                                        "DisplayThreeButtonDialog"};
     std::vector<JavaValue> arguments{title, message};
     arguments.insert(arguments.end(), buttons.begin(), buttons.end());
     Call(METHODS.at(buttons.size() - 1), arguments);
@@ -40,7 +42,8 @@ void SocialSharing::ShareText(const std::string& subject, const std::string& tex
     Call("ShareText", {subject, text, std::string()});
 }
 
-void SocialSharing::ShareImageWithCaption(const std::string& subject, const std::string& text, const Texture& image) {
+void SocialSharing::ShareImageWithCaption(const std::string& subject, const std::string& text,
+                                          const Texture& image) {
     const std::string location = GetShareImageLocation();
     WriteFile(location, image.EncodeJpeg());
     Call("ShareText", {subject, text, location});
@@ -55,11 +58,13 @@ void LocalNotifications::Schedule(int id, Text title, Text content, Text icon, i
 }
 
 void Vibrations::Initialize(JavaObject&) {
-    const JavaReference activity = AsObject(JavaBridge::current->OpenClass(JavaBridge::PLAYER_CLASS)->Get(CURRENT_ACTIVITY));
+    const JavaReference activity =
+        AsObject(JavaBridge::current->OpenClass(JavaBridge::PLAYER_CLASS)->Get(CURRENT_ACTIVITY));
     m_Vibrator = AsObject(activity->Call(GET_SYSTEM_SERVICE, {VIBRATOR}));
     m_ContextObject = AsObject(activity->Call(GET_APPLICATION_CONTEXT));
     m_ContextClass = JavaBridge::current->OpenClass(CONTEXT_CLASS);
-    m_VibratorService = AsObject(m_ContextObject->Call(GET_SYSTEM_SERVICE, {m_ContextClass->Get(VIBRATOR_SERVICE)}));
+    m_VibratorService =
+        AsObject(m_ContextObject->Call(GET_SYSTEM_SERVICE, {m_ContextClass->Get(VIBRATOR_SERVICE)}));
 }
 
 bool Vibrations::HasVibration() {

@@ -26,7 +26,9 @@ class Dialogs : public ANFeature, public IDialogs {
 public:
     static void Reflect(Type<Dialogs>& type);
 
-    void ShowLoaderDialog(Text title, Text message) override { Call("DisplayLoaderDialog", {title, message}); }
+    void ShowLoaderDialog(Text title, Text message) override {
+        Call("DisplayLoaderDialog", {title, message});
+    }
     void HideLoaderDialog() override { Call("HideLoaderDialog"); }
     void ShowRateDialog() override { Call("DisplayRateDialog"); }
 
@@ -35,7 +37,8 @@ public:
 
 private:
     const char* m_FeatureName() const override { return "Dialogs"; }
-    void Display(Text title, Text message, const std::vector<std::string>& buttons, IndexCallback onAnswer) override;
+    void Display(Text title, Text message, const std::vector<std::string>& buttons,
+                 IndexCallback onAnswer) override;
 
     IndexCallback m_DialogResultCallback;  ///< Stays until the next dialog.
 };
@@ -44,7 +47,8 @@ class SocialSharing : public ANFeature, public ISocialSharing {
 public:
     std::string GetShareImageLocation() override;
     void ShareText(const std::string& subject, const std::string& text) override;
-    void ShareImageWithCaption(const std::string& subject, const std::string& text, const Texture& image) override;
+    void ShareImageWithCaption(const std::string& subject, const std::string& text,
+                               const Texture& image) override;
 
 private:
     const char* m_FeatureName() const override { return "SocialSharing"; }

@@ -12,7 +12,8 @@ JavaReference AsObject(const JavaValue& value) {
     return *reference;
 }
 
-void JavaBridge::SendMessage(const std::string& objectName, const std::string& method, const std::string& argument) {
+void JavaBridge::SendMessage(const std::string& objectName, const std::string& method,
+                             const std::string& argument) {
     const Ref<SceneObject> receiver = Scene::FindObject(objectName);
     Guarded(receiver.Get(), [&] {
         const Value arguments[] = {argument};

@@ -34,7 +34,8 @@ public:
     static constexpr const char* PLAYER_CLASS = "com.tollan.engine.Player";
 
     /// The way back, on the main thread: calls a registered method on the components of the named object.
-    static void SendMessage(const std::string& objectName, const std::string& method, const std::string& argument);
+    static void SendMessage(const std::string& objectName, const std::string& method,
+                            const std::string& argument);
 
     virtual ~JavaBridge() = default;
 
