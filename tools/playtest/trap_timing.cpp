@@ -28,7 +28,7 @@ struct Strike {
     float duration;
 };
 
-constexpr Strike THROWN{0.25f, 0.35f};
+constexpr Strike THROWN{0.3f, 0.4f};
 constexpr Strike ROLLED{0.3f, 0.4f};
 
 /// A runner's way along the course, measured from the trap.

@@ -13,10 +13,6 @@ constexpr float SECONDS_TO_SLEEP = 0.3f;
 
 ClassWide<std::unique_ptr<Simulation>> instance;
 
-bool IsObstacle(const btBroadphaseProxy* proxy) {
-    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticObject();
-}
-
 }  // namespace
 
 bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {

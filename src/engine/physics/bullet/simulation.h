@@ -6,6 +6,7 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/physics/bullet/broadphase.h"
 #include "engine/physics/bullet/contact_tracker.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_settings.h"
@@ -53,7 +54,7 @@ private:
     PairFilter pairFilter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btRigidBody ground{0.0f, nullptr, nullptr};
