@@ -19,9 +19,12 @@
 #include "game/screens/popups/rating.h"
 #include "game/skins/customization.h"
 #include "game/traps/trap.h"
+#include "mobile/analytics/zor_analytics.h"
 
 namespace Tollan {
 namespace {
+
+using Orvane::MobileToolkit::Analytics::ZorAnalytics;
 
 constexpr float FIRST_INITIALIZE_DELAY = 0.05f;  // By then every component has started.
 constexpr float MENU_DISTANCE = 50.0f;
@@ -64,6 +67,7 @@ void GameManager::Reflect(Type<GameManager>& type) {
     type.Method("CameraCountdown", &GameManager::CameraCountdown);
     type.Method("Initialize", &GameManager::Initialize);
     type.Method("Play", &GameManager::Play);
+    type.Method("RewardContinue", &GameManager::RewardContinue);
     type.Method("RequestContinue", &GameManager::RequestContinue);
     type.Method("Continue", &GameManager::Continue);
     type.Method("RequestNext", &GameManager::RequestNext);
@@ -168,7 +172,9 @@ void GameManager::Start() {
     Pack::instance->onRunnerKilled.Add(Level::instance.Get().Get(), &Level::AddKillToPurse);
     Pack::instance->onRunnerKilled.Add(this, &GameManager::OnRunnerKilled);
     Save::Load([this] { AfterLoad(); });
+    ZorAnalytics::LogSessionStart();
     Device::Current().SetCursorVisible(!hideCursor);
+    Level::instance->completed.Add(this, &GameManager::AskToRateIfDue);
     CallLater("Initialize", FIRST_INITIALIZE_DELAY);
 }
 
@@ -198,6 +204,10 @@ void GameManager::SeedCollection() {
     const LevelData* next = gameData->Find(AddCapped(Level::instance->index, 1));
     for (const int trap : (next ? *next : gameData->levels.back()).layout)
         AddOnce(Save::data->collection, trap);
+}
+
+void GameManager::AskToRateIfDue() {
+    if (Level::instance->canShowRatePopup) RatedPopUp::AskRate();
 }
 
 }  // namespace Tollan

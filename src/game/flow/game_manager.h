@@ -37,6 +37,7 @@ public:
     void Play();
     /// The loss: this runner has reached the finish line.
     void RunnerPassed(RunnerBehaviour& runner);
+    void RewardContinue();
     void RequestContinue(bool completed);
     /// Undoes a loss by adding one more segment.
     void Continue();
@@ -105,6 +106,7 @@ private:
     void ChangeState(State next);
     void AfterLoad();
     void SeedCollection();
+    void AskToRateIfDue();
 
     void OnRunnerKilled();
     void Win();

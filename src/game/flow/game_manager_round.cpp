@@ -12,6 +12,7 @@
 #include "game/crowd/runner_behaviour.h"
 #include "game/feedback/audio_event.h"
 #include "game/feedback/sound_manager.h"
+#include "game/flow/ad_requests.h"
 #include "game/flow/score.h"
 #include "game/helpers.h"
 #include "game/save/counting.h"
@@ -21,11 +22,15 @@
 #include "game/screens/popups/confettis.h"
 #include "game/traps/trap.h"
 #include "game/traps/traps.h"
+#include "mobile/analytics/zor_analytics.h"
 
 namespace Tollan {
 namespace {
 
+using Orvane::MobileToolkit::Analytics::ZorAnalytics;
+
 constexpr int SMALLEST_YELLING_CROWD = 4;
+constexpr int FIRST_LEVEL_WITH_RESTART_ADS = 3;
 constexpr float LOOT_DELAY = 2.5f;
 constexpr float TUTORIAL_DELAY = 2.25f;
 const Vector2 HAND_OFFSET{0.0f, 50.0f};
@@ -66,6 +71,7 @@ void GameManager::Play() {
     Traps::instance->Initialize(!isTutorial);
     if (isTutorial) BeginTutorial();
 
+    ZorAnalytics::LogLevelStarted(Save::data->level);
     if (Save::data->sounds && std::ssize(Pack::instance->runners) >= SMALLEST_YELLING_CROWD) {
         Orvane::Audio::AudioManager::Play(qrn::AudioEvent::Yell);
     }
@@ -81,11 +87,17 @@ void GameManager::RunnerPassed(RunnerBehaviour& runner) {
     CameraController::instance->FocusOn(runner.GetTransform(), LOSS_DISTANCE, false);
     CameraController::instance->rotationSpeed = LOSS_ORBIT;
     ChangeState(State::LOOSE);
+    ZorAnalytics::LogLevelFailed(Save::data->level);
     SoundManager::PlaySound(Sound::Defeat);
     onPartyEnd.Raise();
 }
 
+void GameManager::RewardContinue() {
+    AdRequests::ShowVideo("rewarded_continue", this, &GameManager::RequestContinue);
+}
+
 void GameManager::RequestContinue(bool completed) {
+    AdRequests::Forget(this, &GameManager::RequestContinue);
     if (!completed) return InterfaceManager::instance->ReportVideoError();
     onRestarted.Raise();
     Continue();
@@ -105,14 +117,16 @@ void GameManager::Continue() {
 
 void GameManager::RequestNext() {
     if (transition.IsRunning()) return;
-    Next();
+    AdRequests::ShowInterstitial(this, &GameManager::Next);
 }
 
 void GameManager::RequestRestart() {
-    Restart();
+    if (Save::data->level < FIRST_LEVEL_WITH_RESTART_ADS) return Restart();
+    AdRequests::ShowInterstitial(this, &GameManager::Restart);
 }
 
 void GameManager::Next() {
+    AdRequests::Forget(this, &GameManager::Next);
     if (transition.IsRunning()) return;
     Level::instance->index = AddCapped(Level::instance->index, 1);
     InterfaceManager::instance->PlayTransition();
@@ -120,6 +134,7 @@ void GameManager::Next() {
 }
 
 void GameManager::Restart() {
+    AdRequests::Forget(this, &GameManager::Restart);
     Initialize();
 }
 
@@ -138,6 +153,7 @@ void GameManager::OnRunnerKilled() {
 
 void GameManager::Win() {
     Level& level = *Level::instance.Get();
+    ZorAnalytics::LogLevelSuccess(Save::data->level);
     Confettis::instance->Play();
     StopTraps();
     level.Loot(LOOT_DELAY, false);

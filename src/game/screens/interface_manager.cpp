@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/shadow.h"
 #include "game/achievements/collection_interface.h"
 #include "game/course/level.h"
 #include "game/feedback/sound_manager.h"
@@ -17,7 +18,10 @@
 #include "game/screens/widgets/easers.h"
 #include "game/screens/widgets/size_animation.h"
 #include "game/skins/customization.h"
+#include "game/skins/mystery_box.h"
 #include "game/traps/traps.h"
+#include "mobile/consent/gdpr.h"
+#include "mobile/widgets/rewarded_ad_button.h"
 
 namespace Tollan {
 
@@ -84,6 +88,8 @@ void InterfaceManager::Reflect(Type<InterfaceManager>& type) {
     type.Method("OpenSettings", &InterfaceManager::OpenSettings);
     type.Method("CloseSettings", &InterfaceManager::CloseSettings);
     type.Method("OpenSkin", &InterfaceManager::OpenSkin);
+    type.Method("ShowGDPR", &InterfaceManager::ShowGDPR);
+    type.Method("MaybeContinue", &InterfaceManager::MaybeContinue);
     type.Method("RequestRestart", &InterfaceManager::RequestRestart);
     type.Method("RequestNext", &InterfaceManager::RequestNext);
     type.Method("CheckUnlockMysteryBox", &InterfaceManager::CheckUnlockMysteryBox);
@@ -123,6 +129,10 @@ void InterfaceManager::OpenSkin() {
     GameManager::instance->SkinMenu();
 }
 
+void InterfaceManager::ShowGDPR() {
+    Orvane::MobileToolkit::GDPR::ChangeGDPRSettings();
+}
+
 void InterfaceManager::RequestRestart() {
     GameManager::instance->RequestRestart();
 }
@@ -137,6 +147,12 @@ void InterfaceManager::CheckUnlockMysteryBox() {
     } else {
         RequestNext();
     }
+}
+
+void InterfaceManager::MaybeContinue() {
+    GameManager::instance->RewardContinue();
+    continueOffer.Stop();
+    SoundManager::PlaySound(Sound::VideoRewardButton);
 }
 
 void InterfaceManager::GetRewardMultiplicator() {
@@ -166,10 +182,39 @@ void InterfaceManager::Start() {
     traps.onTrapUsed.Add(this, [this] { BTN_ActivateTraps->SetActive(false); });
     traps.onTrapUnused.Add(this, [this] { BTN_ActivateTraps->SetActive(false); });
     traps.onTrapSelected.Add(this, [this] { BTN_ActivateTraps->SetActive(true); });
+
+    BindRewardedButton(BTN_GetRewardMultiplicator, "claimx3", [this] { GetRewardMultiplicator(); });
+    BindRewardedButton(BTN_RewardTrap, "rewarded_continue", [this] { RewardCompletedTrap(); });
+    BindRewardedButton(BTN_MysteryBox, MysteryBox::REWARDED_PLACEMENT_ID,
+                       [] { MysteryBox::instance->RewardedAdCallback(true); });
+    BindRewardedButton(BTN_SkinCoinReward, "reward_coin", [this] { customization->RewardCoins(true); });
 }
 
 void InterfaceManager::ShowBalance() {
     for (const Ref<Label>& label : staticCoinsTexts) label->SetText(std::to_string(Save::data->coins));
+}
+
+template <class Reward>
+void InterfaceManager::BindRewardedButton(const Ref<SceneObject>& button, const std::string& placement,
+                                          Reward reward) {
+    auto& video = *button->GetComponent<Orvane::UI::Widgets::RewardedAdButton>();
+    video.OnRewardedAdStatusChanged.Add(this,
+                                        [this, button](bool isReady) { ShowVideoStatus(*button, isReady); });
+    video.OnRewardedAdCompleted.Add(this, [reward](bool isRewarded) {
+        if (isRewarded) reward();
+    });
+    video.SetPlacementName(placement);
+}
+
+void InterfaceManager::ShowVideoStatus(const SceneObject& button, bool isReady) const {
+    const Transform& face = button.GetTransform().Child(0);
+    face.GetComponentInChildren<Image>(Inactive::Include)->color =
+        isReady ? availableColor : unavailableColor;
+    face.GetComponent<Shadow>()->effectColor = isReady ? availableColorShadow : unavailableColorShadow;
+}
+
+void InterfaceManager::RewardCompletedTrap() {
+    GameManager::instance->RequestContinue(true);
 }
 
 void InterfaceManager::CollectMultiplicatorCoins(int coins) {

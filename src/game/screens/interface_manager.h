@@ -37,10 +37,12 @@ public:
     void OpenSettings();
     void CloseSettings();
     void OpenSkin();
+    void ShowGDPR();
     void RequestRestart();
     void RequestNext();
     /// The win screen's next: the mystery box if its gauge is full, or else the next level.
     void CheckUnlockMysteryBox();
+    void MaybeContinue();
     /// The triple reward.
     void GetRewardMultiplicator();
     void CoinGainButton(int value);
@@ -131,6 +133,10 @@ private:
     void Start() override;
 
     void ShowBalance();
+    template <class Reward>
+    void BindRewardedButton(const Ref<SceneObject>& button, const std::string& placement, Reward reward);
+    void ShowVideoStatus(const SceneObject& button, bool isReady) const;
+    void RewardCompletedTrap();
     void CollectMultiplicatorCoins(int coins);
 
     void LayOutMenu();

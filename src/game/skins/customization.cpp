@@ -16,8 +16,11 @@
 #include "game/save/coins.h"
 #include "game/save/save.h"
 #include "game/skins/item_button.h"
+#include "mobile/analytics/zor_analytics.h"
 
 namespace Tollan {
+
+using Orvane::MobileToolkit::Analytics::ZorAnalytics;
 
 void SkinTab::Reflect(Type<SkinTab>& type) {
     type.Field("grid", &SkinTab::grid);
@@ -67,6 +70,8 @@ void Customization::Reflect(Type<Customization>& type) {
     type.Method("RewardSkinReward", &Customization::RewardSkinReward);
     type.Method("Loot", &Customization::Loot);
     type.Method("CheckIfCanBuy", &Customization::CheckIfCanBuy);
+    type.Method("GetRewardedCoins", &Customization::GetRewardedCoins);
+    type.Method("GetRewardMultiplicator", &Customization::GetRewardMultiplicator);
     type.Method("RewardCoins", &Customization::RewardCoins);
     type.Method("RewardMultiplicator", &Customization::RewardMultiplicator);
     type.Method("TryUnlock", &Customization::TryUnlock);
@@ -100,6 +105,7 @@ void Customization::Show() {
     SlideUp();
     Tab(0);
     RaiseOnce(shown);
+    ZorAnalytics::LogEvent("open_skins");
 }
 
 void Customization::Hide() {
@@ -130,6 +136,7 @@ void Customization::Tab(int id) {
 void Customization::NextTab() {
     Tab(tab + 1 < std::ssize(tabs) ? tab + 1 : 0);
     SoundManager::PlaySound(Sound::ScrollButton);
+    ZorAnalytics::LogEvent("swipe_skin");
 }
 
 void Customization::PreviousTab() {

@@ -59,7 +59,9 @@ public:
     /// Pays for a draw, without asking whether the player can, and makes it.
     void Loot(UnlockMethod type);
     void CheckIfCanBuy();
+    void GetRewardedCoins();
     void RewardCoins(bool completed);
+    void GetRewardMultiplicator();
     void RewardMultiplicator(bool completed);
 
     // Unlocking, in customization_unlocks.cpp.

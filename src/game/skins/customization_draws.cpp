@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/feedback/sound_manager.h"
+#include "game/flow/ad_requests.h"
 #include "game/flow/game_manager.h"
 #include "game/helpers.h"
 #include "game/save/coins.h"
@@ -44,11 +45,14 @@ void Customization::RequestRewardedSkinRoll() {
     if (GetSkinList(UnlockMethod::REWARDED).empty()) {
         Announce(NOTHING_LEFT);
         onAllSkinUnlocked.Raise(UnlockMethod::REWARDED);
+    } else {
+        AdRequests::ShowVideo("unlock_skin_reward", this, &Customization::RewardSkinReward);
     }
     SoundManager::PlaySound(Sound::VideoRewardButton);
 }
 
 void Customization::RewardSkinReward(bool completed) {
+    AdRequests::Forget(this, &Customization::RewardSkinReward);
     if (!completed) return Announce(MysteryBox::BANNER_MESSAGE_AD_FAIL);
     Loot(UnlockMethod::REWARDED);
 }
@@ -72,13 +76,23 @@ void Customization::CheckIfCanBuy() {
         hinted = true;
 }
 
+void Customization::GetRewardedCoins() {
+    AdRequests::ShowVideo("reward_coin", this, &Customization::RewardCoins);
+}
+
 void Customization::RewardCoins(bool completed) {
+    AdRequests::Forget(this, &Customization::RewardCoins);
     if (!completed) return InterfaceManager::instance->ReportVideoError();
     Coins::Gain(VIDEO_COINS);
     GameManager::instance->PrepareSaveAndStore();
 }
 
+void Customization::GetRewardMultiplicator() {
+    AdRequests::ShowVideo("reward_multiplicator", this, &Customization::RewardMultiplicator);
+}
+
 void Customization::RewardMultiplicator(bool completed) {
+    AdRequests::Forget(this, &Customization::RewardMultiplicator);
     if (!completed) return InterfaceManager::instance->ReportVideoError();
     InterfaceManager::instance->GetRewardMultiplicator();
 }

@@ -15,9 +15,12 @@
 #include "game/save/save.h"
 #include "game/screens/interface_manager.h"
 #include "game/skins/item_button.h"
+#include "mobile/analytics/zor_analytics.h"
 
 namespace Tollan {
 namespace {
+
+using Orvane::MobileToolkit::Analytics::ZorAnalytics;
 
 constexpr float PILE_DELAY = 5.0f;  // Leaves the end of the level its own moment first.
 
@@ -80,6 +83,7 @@ void Customization::SystemUnlock(int id) {
     AddOnce(Save::data->skins, id);
     if (const Ref<ItemButton> item = GetItemByIndex(id)) item->Unlock();
     ShowOwnedCount();
+    ZorAnalytics::LogEvent("skin_unlock");
     Save::Store();
 }
 

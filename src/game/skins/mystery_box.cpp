@@ -6,6 +6,7 @@
 #include "game/flow/game_manager.h"
 #include "game/save/coins.h"
 #include "game/screens/coin_instantiator.h"
+#include "game/screens/interface_manager.h"
 #include "game/skins/customization.h"
 
 namespace Tollan {
@@ -31,6 +32,11 @@ void MysteryBox::RewardedAdCallback(bool success) {
 
 void MysteryBox::Awake() {
     instance = this;
+    // The interface manager binds a button of its own to this reward, and a video must pay once.
+    if (&m_RewardedAddButton->GetObject() != InterfaceManager::instance->BTN_MysteryBox.Get()) {
+        m_RewardedAddButton->OnRewardedAdCompleted.Add(this, &MysteryBox::RewardedAdCallback);
+    }
+    m_RewardedAddButton->SetPlacementName(REWARDED_PLACEMENT_ID);
     m_ButtonNext->onClick.Add(this, &MysteryBox::OnClickButtonNext);
     m_RewardText->SetText(fmt::format("+{}", MYSTERY_BOX_COIN_GAINED));
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/tollan.h"
+#include "mobile/widgets/rewarded_ad_button.h"
 
 namespace Tollan {
 
@@ -19,7 +20,7 @@ public:
 
     static inline ClassWide<Ref<MysteryBox>> instance;
 
-    Ref<Button> m_RewardedAddButton;
+    Ref<Orvane::UI::Widgets::RewardedAdButton> m_RewardedAddButton;
     Ref<Button> m_ButtonNext;
     Ref<SceneObject> m_RewardArea;  ///< Shown when the reward is coins.
     Ref<Label> m_RewardText;

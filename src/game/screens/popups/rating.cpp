@@ -3,13 +3,19 @@
 #include "engine/device/device.h"
 #include "game/flow/game_manager.h"
 #include "game/save/save.h"
+#include "mobile/native/zor_native.h"
 
 namespace Tollan {
 
 void RatedPopUp::Reflect(Type<RatedPopUp>& type) {
+    type.StaticMethod("AskRate", &RatedPopUp::AskRate);
     type.StaticMethod("RatedCallback", &RatedPopUp::RatedCallback);
     type.StaticMethod("NotRatedCallback", &RatedPopUp::NotRatedCallback);
     type.StaticMethod("LaterCallback", &RatedPopUp::LaterCallback);
+}
+
+void RatedPopUp::AskRate() {
+    if (Save::data->shouldAskToRate) Orvane::MobileToolkit::Native::ZorNative::Dialogs().ShowRateDialog();
 }
 
 void RatedPopUp::RatedCallback() {

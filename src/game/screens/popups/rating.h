@@ -10,6 +10,7 @@ class RatedPopUp {
 public:
     static void Reflect(Type<RatedPopUp>& type);
 
+    static void AskRate();
     static void RatedCallback();
     static void NotRatedCallback() { RatedCallback(); }
     static void LaterCallback() {}
