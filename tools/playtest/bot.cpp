@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -28,7 +29,8 @@ constexpr double LONGEST_ATTEMPT = 180.0;
 constexpr double SECONDS_BETWEEN_LOOKS = 0.2;
 
 /// The buttons that lead back to the menu, beside those that the back key would press.
-constexpr std::string_view WAYS_ON[] = {"BTN_Agree", "BTN_OK", "CloseButton", "BTN_Next", "BTN_Restart"};
+constexpr std::string_view WAYS_ON[] = {"BTN_Agree",   "BTN_OK",   "BTN_CloseData",
+                                        "CloseButton", "BTN_Next", "BTN_Restart"};
 
 bool LeadsOn(const SceneObject& object) {
     if (std::ranges::count(WAYS_ON, object.name) > 0 || object.GetComponent<BackKeyButton>()) return true;
@@ -83,7 +85,10 @@ private:
 
     /// Closes an ad, a panel or a popup, or leaves the screen that ends a round.
     void PressWayOn() {
-        for (const Ref<Button>& button : Scene::FindComponents<Button>()) {
+        // From the last, so that the consent panel's OK comes before its check box, which a second tap
+        // clears.
+        const std::vector<Ref<Button>> buttons = Scene::FindComponents<Button>();
+        for (const Ref<Button>& button : buttons | std::views::reverse) {
             if (!LeadsOn(button->GetObject()) || !button->AcceptsInput()) continue;
             if (const auto point = FindTouchPoint(button->GetObject())) return Tap(session, *point);
         }
