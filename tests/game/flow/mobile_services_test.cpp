@@ -1,0 +1,79 @@
+#include "../game_test.h"
+#include "engine/device/preferences.h"
+#include "game/save/serializer.h"
+#include "game/screens/popups/banner_message.h"
+#include "mobile/ads/ad_manager.h"
+#include "support/recording_native.h"
+
+namespace Tollan {
+namespace {
+
+namespace Ads = Orvane::MobileToolkit::Ads;
+
+class MobileServicesTest : public GameTest {
+protected:
+    /// Boots to the menu of that level, with an interstitial due at every request.
+    void Boot(int level) {
+        Preferences::Set("save", Serializer::Serialize(Data{.level = level}));
+        App().LoadScene("boot");
+        Play("bot idle 0\nwait 1");
+        Ads::AdManager::Instance()->SetMaxTriesBetweenInterstitials(1);
+    }
+};
+
+TEST_F(MobileServicesTest, NextWaitsForTheInterstitialAndCountsOnce) {
+    Boot(1);
+    WinRound();
+    Game().RequestNext();
+    RunSeconds(1);
+    EXPECT_EQ(Game().state, State::WIN);
+
+    Play("tap CloseButton");
+    Game().RequestNext();
+    RunSeconds(1);
+    EXPECT_FALSE(Scene::FindObject("CloseButton"));
+    EXPECT_EQ(Game().state, State::MENU);
+    EXPECT_EQ(Course().index, 2);
+}
+
+TEST_F(MobileServicesTest, ARestartAsksForAnInterstitialFromTheFourthLevelOn) {
+    Boot(2);
+    LoseRound();
+    Game().RequestRestart();
+    EXPECT_EQ(Game().state, State::MENU);
+
+    Save::data->level = 3;
+    LoseRound();
+    Game().RequestRestart();
+    RunSeconds(1);
+    EXPECT_EQ(Game().state, State::LOOSE);
+    Play("tap CloseButton\nuntil GameManager.state MENU 1");
+}
+
+TEST_F(MobileServicesTest, OnlyAWatchedVideoGrantsItsContinueAndOnlyOnce) {
+    Boot(1);
+    const std::size_t segments = Course().segments.size();
+    LoseRound();
+    Screens().MaybeContinue();
+    Play("wait 1\ntap CloseButton\nwait 1");
+    EXPECT_EQ(Game().state, State::LOOSE);
+    EXPECT_EQ(Screens().bannerMessage->phrase->Text(), "Video error, try again");
+
+    RunUntil([] { return Ads::AdManager::IsAdReady(Ads::AdType::RewardedVideo); });
+    Screens().MaybeContinue();
+    Play("wait 1\ntap RewardButton\nuntil GameManager.state INGAME 1");
+    EXPECT_EQ(Course().segments.size(), segments + 1);
+}
+
+TEST_F(MobileServicesTest, WinningTheSixthLevelAsksForARating) {
+    for (const auto& [level, mayAsk, dialogs] : {std::tuple{5, true, 1}, {5, false, 0}, {4, true, 0}}) {
+        Relaunch();
+        OpenGame({.level = level, .shouldAskToRate = mayAsk});
+        const auto device = Spawn<Orvane::MobileToolkit::Native::RecordingNative>();
+        WinRound();
+        EXPECT_EQ(device->rateDialogs, dialogs) << level;
+    }
+}
+
+}  // namespace
+}  // namespace Tollan
