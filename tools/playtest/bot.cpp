@@ -55,19 +55,20 @@ public:
         while (!IsIn(State::INGAME)) Tap(session, ReachPlayButton());
 
         const int level = Level::instance->index;
-        while (IsIn(State::INGAME)) PlayFrame();
+        FinishRound();
         const bool hasWon = IsIn(State::WIN);
         ReachPlayButton();
         session.Print(fmt::format("level {} {}", level, hasWon ? "won" : "lost"));
     }
 
+    void FinishRound() {
+        while (IsIn(State::INGAME)) PlayFrame();
+    }
+
     /// Gets to the menu from wherever the game is, and tells where to touch for the next attempt.
     Vector2 ReachPlayButton() {
         while (true) {
-            if (IsIn(State::INGAME)) {
-                PlayFrame();
-                continue;
-            }
+            FinishRound();
             Wait(SECONDS_BETWEEN_LOOKS);
             const Ref<SceneObject> play = IsIn(State::MENU) ? Scene::FindObject("BTN_Play") : nullptr;
             if (const auto point = play ? FindTouchPoint(*play) : std::nullopt) return *point;
@@ -124,6 +125,9 @@ void AddBotCommand(Session& session) {
                      bot.ReachPlayButton();
                      for (int left = FromValue<int>(arguments.ValueAt(1)); left > 0; --left)
                          bot.PlayAttempt();
+                 }});
+    session.Add({"round timed|early|idle", 1, 1, [&](const Arguments& arguments) {
+                     Bot(session, FromValue<Style>(arguments.Word(0))).FinishRound();
                  }});
 }
 
