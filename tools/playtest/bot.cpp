@@ -70,7 +70,7 @@ public:
         while (true) {
             FinishRound();
             Wait(SECONDS_BETWEEN_LOOKS);
-            const Ref<SceneObject> play = IsIn(State::MENU) ? Scene::FindObject("BTN_Play") : nullptr;
+            const Ref<SceneObject> play = Scene::FindObject("BTN_Play");
             if (const auto point = play ? FindTouchPoint(*play) : std::nullopt) return *point;
             PressWayOn();
         }
