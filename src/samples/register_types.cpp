@@ -3,11 +3,23 @@
 #include "engine/reflect/registry.h"
 #include "samples/input/control_lib_demo.h"
 #include "samples/input/input_recorder_demo.h"
+#include "samples/audio/demo_audio_events.h"
+#include "samples/geometry/bezier_curve_demo.h"
+#include "samples/geometry/graffiti_demo.h"
+#include "samples/geometry/marching_debug_controls.h"
+#include "samples/ui/counting_demos.h"
+#include "samples/ui/level_progression_bar_demo.h"
+#include "samples/ui/slide_demos.h"
+#include "samples/ui/tween_demos.h"
 
 namespace Orvane {
 
 void RegisterSampleTypes() {
-    Registry::Add<Demos::ControlLibDemo, InputRecorderDemo>(Module::Samples);
+    using namespace Demos;
+    Registry::Add<ControlLibDemo, InputRecorderDemo>(Module::Samples);
+    Registry::Add<BezierCurveDemo, GraffitiDemo, MarchingCubesDebugControls, MarchingSquaresDebugControls>(Module::Samples);
+    Registry::Add<DEMO_CountingText, SpriteBurstDemo, TweenExtensionsButton, TweenExtensionsDemo, TweenPresetsDemo, TweenLibExample, LevelProgressionBarDemo>(Module::Samples);
+    Registry::Add<DEMO_AudioEvents>(Module::Samples);
 }
 
 }  // namespace Orvane

@@ -5,6 +5,10 @@
 #include "ui/feedback/flash_effect.h"
 #include "ui/feedback/floating_text_spawner.h"
 #include "ui/feedback/sprite_burst_spawner.h"
+#include "ui/forms/clear_form_button.h"
+#include "ui/forms/form_check_validation.h"
+#include "ui/forms/input_field_form_validator.h"
+#include "ui/forms/variabled_text.h"
 #include "ui/motion/button_animation.h"
 #include "ui/motion/frame_by_frame_animation.h"
 #include "ui/motion/shaker.h"
@@ -75,6 +79,12 @@ void RegisterMotionEffects() {
                   ShinyEffect, ShinyStar>(Module::Toolkit);
 }
 
+void RegisterForms() {
+    using namespace UI::Widgets;
+    Registry::Add<FormValidator, InputFieldFormValidator, ToggleFormValidator, DropdownFormValidator, FormCheckValidation>(Module::Toolkit);
+    Registry::Add<FormattedInputField, Formula, FormulaInputField, VariabledText, ClearFormButton>(Module::Toolkit);
+}
+
 }  // namespace
 
 void RegisterUiTypes() {
@@ -84,6 +94,7 @@ void RegisterUiTypes() {
     RegisterScreens();
     RegisterFeedbackEffects();
     RegisterMotionEffects();
+    RegisterForms();
 }
 
 }  // namespace Orvane

@@ -8,7 +8,7 @@ namespace {
 
 struct KitScreen : BenchApplication {
     KitScreen() {
-        GetApplication().LoadScene("ui_kit");
+        GetApplication().LoadScene("samples/ui_kit");
         RunSeconds(0.1);
     }
 };

@@ -39,11 +39,14 @@ struct MouseButton {
     int button;
     bool down;
 };
+struct MouseWheel {
+    float notches;
+};
 struct KeyEvent {
     Key key;
     bool down;
 };
-using QueuedEvent = std::variant<TouchEvent, MouseMove, MouseButton, KeyEvent, std::string>;
+using QueuedEvent = std::variant<TouchEvent, MouseMove, MouseButton, MouseWheel, KeyEvent, std::string>;
 
 bool IsOver(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -76,6 +79,11 @@ struct State {
         return Apply(TouchEvent{0, event.down ? TouchPhase::Began : TouchPhase::Ended, mousePosition});
     }
 
+    bool Apply(const MouseWheel& event) {
+        scroll += event.notches;
+        return true;
+    }
+
     bool Apply(const KeyEvent& event) { return keys[static_cast<int>(event.key)].Set(event.down); }
 
     bool Apply(const std::string& text) {
@@ -92,6 +100,7 @@ struct State {
     std::deque<QueuedEvent> queue;
     std::vector<Touch> touches;
     Vector2 mousePosition;
+    float scroll = 0.0f;
     std::array<Switch, MOUSE_BUTTON_COUNT> buttons;
     std::array<Switch, KEY_COUNT> keys;
     std::string typedText;
@@ -120,6 +129,10 @@ std::span<const Touch> Touches() {
 
 Vector2 MousePosition() {
     return state->mousePosition;
+}
+
+float MouseScroll() {
+    return state->scroll;
 }
 
 bool IsMouseHeld(int button) {
@@ -166,6 +179,10 @@ void QueueMouseButton(int button, bool down) {
     if (button >= 0 && button < MOUSE_BUTTON_COUNT) state->queue.emplace_back(MouseButton{button, down});
 }
 
+void QueueMouseScroll(float notches) {
+    state->queue.emplace_back(MouseWheel{notches});
+}
+
 void QueueKey(Key key, bool down) {
     if (key > Key::None && static_cast<int>(key) < KEY_COUNT) state->queue.emplace_back(KeyEvent{key, down});
 }
@@ -184,6 +201,7 @@ void BeginFrame() {
     for (Touch& touch : s.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
     for (Switch& button : s.buttons) button.changed = false;
     for (Switch& key : s.keys) key.changed = false;
+    s.scroll = 0.0f;
     s.typedText.clear();
 
     while (!s.queue.empty() &&

@@ -12,6 +12,7 @@ namespace Engine {
 /// `Escape` is also the back key.
 enum class Key {
     None, Escape, Return, Space, Tab, Backspace, Delete, Home, End, LeftArrow, RightArrow, UpArrow, DownArrow,
+    LeftAlt,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
 };
@@ -38,12 +39,16 @@ struct Gyroscope {
 /// The input of this frame. The left mouse button and touch 0 are one and the same.
 namespace Input {
 
+inline constexpr int LEFT_BUTTON = 0;
+inline constexpr int RIGHT_BUTTON = 1;
+inline constexpr int MIDDLE_BUTTON = 2;
 inline constexpr int MOUSE_BUTTON_COUNT = 3;
 
 std::span<const Touch> Touches();
 
 Vector2 MousePosition();
-// Buttons: 0 left, 1 right, 2 middle.
+/// The notches that the wheel has turned away from the user.
+float MouseScroll();
 bool IsMouseHeld(int button);
 bool WasMousePressed(int button);
 bool WasMouseReleased(int button);
@@ -62,6 +67,7 @@ Gyroscope* GetGyroscope();
 void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
 void QueueMouseMove(Vector2 position);
 void QueueMouseButton(int button, bool down);
+void QueueMouseScroll(float notches);
 void QueueKey(Key key, bool down);
 void QueueText(std::string text);
 void AttachGyroscope();

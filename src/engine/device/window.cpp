@@ -50,7 +50,8 @@ Key KeyOf(SDL_Keycode code) {
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
         {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
         {SDLK_LEFT, Key::LeftArrow},      {SDLK_RIGHT, Key::RightArrow},
-        {SDLK_UP, Key::UpArrow},          {SDLK_DOWN, Key::DownArrow}};
+        {SDLK_UP, Key::UpArrow},          {SDLK_DOWN, Key::DownArrow},
+        {SDLK_LALT, Key::LeftAlt}};
     for (const auto& [named, key] : NAMED) {
         if (named == code) return key;
     }
@@ -134,6 +135,8 @@ struct Window::Native {
                 Input::QueueMouseMove(ToScreen(event.button.x, event.button.y));
                 return Input::QueueMouseButton(ButtonOf(event.button.button),
                                                event.type == SDL_MOUSEBUTTONDOWN);
+            case SDL_MOUSEWHEEL:
+                return Input::QueueMouseScroll(event.wheel.preciseY);
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 return Input::QueueKey(KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);

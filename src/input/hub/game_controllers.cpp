@@ -7,8 +7,8 @@ namespace Orvane::Controls {
 namespace {
 
 constexpr float GYROSCOPE_INTERVAL = 0.01f;
-constexpr int LEFT_BUTTON = 0;
-constexpr int RIGHT_BUTTON = 1;
+using Input::LEFT_BUTTON;
+using Input::RIGHT_BUTTON;
 
 }  // namespace
 
