@@ -1,12 +1,12 @@
 #include "samples/register_types.h"
 
 #include "engine/reflect/registry.h"
-#include "samples/input/control_lib_demo.h"
-#include "samples/input/input_recorder_demo.h"
 #include "samples/audio/demo_audio_events.h"
 #include "samples/geometry/bezier_curve_demo.h"
 #include "samples/geometry/graffiti_demo.h"
 #include "samples/geometry/marching_debug_controls.h"
+#include "samples/input/control_lib_demo.h"
+#include "samples/input/input_recorder_demo.h"
 #include "samples/ui/counting_demos.h"
 #include "samples/ui/level_progression_bar_demo.h"
 #include "samples/ui/slide_demos.h"
@@ -17,8 +17,10 @@ namespace Orvane {
 void RegisterSampleTypes() {
     using namespace Demos;
     Registry::Add<ControlLibDemo, InputRecorderDemo>(Module::Samples);
-    Registry::Add<BezierCurveDemo, GraffitiDemo, MarchingCubesDebugControls, MarchingSquaresDebugControls>(Module::Samples);
-    Registry::Add<DEMO_CountingText, SpriteBurstDemo, TweenExtensionsButton, TweenExtensionsDemo, TweenPresetsDemo, TweenLibExample, LevelProgressionBarDemo>(Module::Samples);
+    Registry::Add<BezierCurveDemo, GraffitiDemo, MarchingCubesDebugControls, MarchingSquaresDebugControls>(
+        Module::Samples);
+    Registry::Add<DEMO_CountingText, SpriteBurstDemo, TweenExtensionsButton, TweenExtensionsDemo,
+                  TweenPresetsDemo, TweenLibExample, LevelProgressionBarDemo>(Module::Samples);
     Registry::Add<DEMO_AudioEvents>(Module::Samples);
 }
 

@@ -81,8 +81,10 @@ void RegisterMotionEffects() {
 
 void RegisterForms() {
     using namespace UI::Widgets;
-    Registry::Add<FormValidator, InputFieldFormValidator, ToggleFormValidator, DropdownFormValidator, FormCheckValidation>(Module::Toolkit);
-    Registry::Add<FormattedInputField, Formula, FormulaInputField, VariabledText, ClearFormButton>(Module::Toolkit);
+    Registry::Add<FormValidator, InputFieldFormValidator, ToggleFormValidator, DropdownFormValidator,
+                  FormCheckValidation>(Module::Toolkit);
+    Registry::Add<FormattedInputField, Formula, FormulaInputField, VariabledText, ClearFormButton>(
+        Module::Toolkit);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(DemoSceneTest, TheMouseDigsFillsOrbitsAndZooms) {
     Input::QueueMouseScroll(5);
     Play("drag 270 480 570 480 0.2");
     EXPECT_EQ(matter(), ball);
-    EXPECT_THAT(Camera::Main()->GetTransform().Position() - controls->m_Grid->GetCenter(), IsNear(Vector3(-4, 0, 0), 1e-3));
+    EXPECT_THAT(Camera::Main()->GetTransform().Position() - controls->m_Grid->GetCenter(),
+                IsNear(Vector3(-4, 0, 0), 1e-3));
     Input::QueueMouseScroll(-100);
     Play("drag 270 900 270 100 0.2");
     EXPECT_THAT(controls->m_SphericalCoordinates, IsNear(Vector3(90, 89.9f, 6.8f), 1e-3));

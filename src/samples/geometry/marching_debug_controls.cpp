@@ -21,7 +21,8 @@ constexpr float STEEPEST_PITCH = 89.9f;
 std::optional<Vector3> PointUnderMouse() {
     const Ray ray = Camera::Main()->ScreenPointToRay(Input::MousePosition());
     const std::optional<RaycastHit> hit = Physics::Raycast(ray, REACH);
-    Debug::DrawLine(ray.origin, hit ? hit->point : ray.PointAt(REACH), hit ? Colors::GREEN : Colors::RED, LINE_SECONDS);
+    Debug::DrawLine(ray.origin, hit ? hit->point : ray.PointAt(REACH), hit ? Colors::GREEN : Colors::RED,
+                    LINE_SECONDS);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
@@ -31,6 +32,10 @@ void MarchingCubesDebugControls::Reflect(Type<MarchingCubesDebugControls>& type)
     type.Field("m_Grid", &MarchingCubesDebugControls::m_Grid);
     type.Field("m_Radius", &MarchingCubesDebugControls::m_Radius);
     type.Field("m_SphericalCoordinates", &MarchingCubesDebugControls::m_SphericalCoordinates);
+    type.State("solidVertices", [](MarchingCubesDebugControls& self) {
+        return self.m_Grid->GetValueInsideSphere(self.m_Grid->GetTransform().Position(),
+                                                 glm::length(self.m_Grid->WorldSize()));
+    });
 }
 
 void MarchingCubesDebugControls::Awake() {
@@ -52,7 +57,8 @@ void MarchingCubesDebugControls::Update() {
 void MarchingCubesDebugControls::Zoom() {
     const Vector3 size = m_Grid->WorldSize();
     float& distance = m_SphericalCoordinates.z;
-    distance = Clamp(distance - ZOOM_PER_NOTCH * Input::MouseScroll(), 0.0f, 2.0f * std::max({size.x, size.y, size.z}));
+    distance = Clamp(distance - ZOOM_PER_NOTCH * Input::MouseScroll(), 0.0f,
+                     2.0f * std::max({size.x, size.y, size.z}));
 }
 
 void MarchingCubesDebugControls::Orbit() {
@@ -91,7 +97,8 @@ void MarchingSquaresDebugControls::Reflect(Type<MarchingSquaresDebugControls>& t
     type.Field("m_CircleRadius", &Self::m_CircleRadius);
     type.Field("m_RectangleSize", &Self::m_RectangleSize);
     type.Field("m_RectangleRotation", &Self::m_RectangleRotation);
-    type.Method("SetDigMethod", +[](Self& self, DigMethod method) { self.m_DigMethod = method; });
+    type.Method(
+        "SetDigMethod", +[](Self& self, DigMethod method) { self.m_DigMethod = method; });
 }
 
 void MarchingSquaresDebugControls::Update() {

@@ -33,7 +33,8 @@ void ClearFormButton::ResetDropdown(Dropdown& dropdown, int index) {
 
 void ClearFormButton::Awake() {
     onClick.Add(this, &ClearFormButton::ResetForm);
-    for (const Ref<InputField>& field : m_RootObjectToReset->GetComponentsInChildren<InputField>(Inactive::Include)) {
+    for (const Ref<InputField>& field :
+         m_RootObjectToReset->GetComponentsInChildren<InputField>(Inactive::Include)) {
         const InputField& control = *field;
         if (typeid(control) == typeid(InputField)) {
             m_InputFieldValues.emplace_back(field, field->Text());
@@ -41,7 +42,8 @@ void ClearFormButton::Awake() {
             m_FormattedInputFieldValues.emplace_back(field, field.As<FormattedInputField>()->Value);
         }
     }
-    for (const Ref<Dropdown>& dropdown : m_RootObjectToReset->GetComponentsInChildren<Dropdown>(Inactive::Include)) {
+    for (const Ref<Dropdown>& dropdown :
+         m_RootObjectToReset->GetComponentsInChildren<Dropdown>(Inactive::Include)) {
         m_DropdownValues.emplace_back(dropdown, dropdown->GetValue());
     }
 }

@@ -12,7 +12,9 @@ void FormattedInputField::Reflect(Type<FormattedInputField>& type) {
     type.Field("NumberGroupSeparator", &FormattedInputField::NumberGroupSeparator);
     type.Field("RemoveTrailingZeros", &FormattedInputField::RemoveTrailingZeros);
     type.Field("ClearOnClick", &FormattedInputField::ClearOnClick);
-    type.Method("UpdateValue", +[](FormattedInputField& field, std::string value) { field.UpdateValue(std::move(value)); });
+    type.Method(
+        "UpdateValue",
+        +[](FormattedInputField& field, std::string value) { field.UpdateValue(std::move(value)); });
     type.Method("GetFloatValue", &FormattedInputField::GetFloatValue);
 }
 

@@ -17,7 +17,8 @@ void Formula::Reflect(Type<Formula>& type) {
 
 float Formula::EvaluateFormula() const {
     std::vector<float> arguments;
-    for (const Ref<FormattedInputField>& variable : m_Variables) arguments.push_back(variable->GetFloatValue());
+    for (const Ref<FormattedInputField>& variable : m_Variables)
+        arguments.push_back(variable->GetFloatValue());
     return Programming::Math::ExpressionEvaluator::Evaluate(m_Formula, arguments);
 }
 
@@ -42,8 +43,10 @@ void FormulaInputField::Reflect(Type<FormulaInputField>& type) {
 void FormulaInputField::Evaluate() {
     std::vector<FormulaInputField*>& chain = evaluating.Get();
     if (const auto circle = std::ranges::find(chain, this); circle != chain.end()) {
-        if (!isInReportedCircle) Debug::LogError("Formula input fields depend on each other in a circle", this);
-        std::for_each(circle, chain.end(), [](FormulaInputField* field) { field->isInReportedCircle = true; });
+        if (!isInReportedCircle)
+            Debug::LogError("Formula input fields depend on each other in a circle", this);
+        std::for_each(circle, chain.end(),
+                      [](FormulaInputField* field) { field->isInReportedCircle = true; });
         return;
     }
     chain.push_back(this);

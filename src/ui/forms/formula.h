@@ -17,7 +17,8 @@ public:
     /// Calls `listener` whenever the editing of a variable ends. The two are as in `Event::Add`.
     template <class Owner, class Listener>
     void AddListener(Owner* owner, Listener listener) {
-        for (const Ref<FormattedInputField>& variable : PresentVariables()) variable->onEndEdit.Add(owner, listener);
+        for (const Ref<FormattedInputField>& variable : PresentVariables())
+            variable->onEndEdit.Add(owner, listener);
     }
 
     std::vector<Ref<FormattedInputField>> m_Variables;

@@ -16,8 +16,9 @@ bool IsLetterOrDigit(char c) {
 
 /// Whether it has something in it, and only letters, digits and those signs.
 bool IsWord(std::string_view text, std::string_view signs) {
-    return !text.empty() &&
-           std::ranges::all_of(text, [&](char c) { return IsLetterOrDigit(c) || signs.find(c) != signs.npos; });
+    return !text.empty() && std::ranges::all_of(text, [&](char c) {
+        return IsLetterOrDigit(c) || signs.find(c) != signs.npos;
+    });
 }
 
 bool IsAtom(std::string_view text) {
@@ -53,16 +54,26 @@ bool InputFieldFormValidator::IsValid() {
     if (!ComputeNumeralValue()) return false;
     const std::string& text = m_InputField->Text();
     const auto limit = [&] { return ParseFloat(m_ValidationValue, NumberFormat()); };
-    const auto isEqual = [&] { return m_NumeralValueSet ? m_NumeralValue == limit() : text == m_ValidationValue; };
+    const auto isEqual = [&] {
+        return m_NumeralValueSet ? m_NumeralValue == limit() : text == m_ValidationValue;
+    };
     switch (m_ValidationType) {
-        case ValidationType::NotEmpty: return !text.empty();
-        case ValidationType::Email: return IsEmail(text);
-        case ValidationType::NotEqual: return !isEqual();
-        case ValidationType::Equal: return isEqual();
-        case ValidationType::MoreOrEqual: return m_NumeralValue >= limit();
-        case ValidationType::More: return m_NumeralValue > limit();
-        case ValidationType::LessOrEqual: return m_NumeralValue <= limit();
-        case ValidationType::Less: return m_NumeralValue < limit();
+        case ValidationType::NotEmpty:
+            return !text.empty();
+        case ValidationType::Email:
+            return IsEmail(text);
+        case ValidationType::NotEqual:
+            return !isEqual();
+        case ValidationType::Equal:
+            return isEqual();
+        case ValidationType::MoreOrEqual:
+            return m_NumeralValue >= limit();
+        case ValidationType::More:
+            return m_NumeralValue > limit();
+        case ValidationType::LessOrEqual:
+            return m_NumeralValue <= limit();
+        case ValidationType::Less:
+            return m_NumeralValue < limit();
     }
     throw std::invalid_argument("Unknown validation type");
 }
@@ -80,10 +91,15 @@ void InputFieldFormValidator::Awake() {
 bool InputFieldFormValidator::ComputeNumeralValue() {
     using enum ValidationValueComputationMethod;
     switch (m_ValueComputationMethodType) {
-        case Numeral: return ParseNumeralValue(m_InputField->Text());
-        case FormattedFieldNumeral: return ParseNumeralValue(m_InputField.As<FormattedInputField>()->Value);
-        case CustomMethod: m_CustomComputationMethod.Raise(this); break;
-        case None: break;
+        case Numeral:
+            return ParseNumeralValue(m_InputField->Text());
+        case FormattedFieldNumeral:
+            return ParseNumeralValue(m_InputField.As<FormattedInputField>()->Value);
+        case CustomMethod:
+            m_CustomComputationMethod.Raise(this);
+            break;
+        case None:
+            break;
     }
     return true;
 }

@@ -57,7 +57,8 @@ void VariabledText::Reflect(Type<VariabledText>& type) {
 
 void VariabledText::UpdateText() {
     if (!m_Ready) return;
-    const std::string computed = FillPlaceholders(m_OriginalText, std::bind_front(&VariabledText::FormulaText, this));
+    const std::string computed =
+        FillPlaceholders(m_OriginalText, std::bind_front(&VariabledText::FormulaText, this));
     m_Text->SetText(FillPlaceholders(computed, std::bind_front(&VariabledText::VariableText, this)));
 }
 

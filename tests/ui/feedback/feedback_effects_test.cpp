@@ -24,7 +24,8 @@ protected:
     /// Its destination is its first child, 400 pixels above it.
     SpriteBurstSpawner& PlaceBurst(const std::string& fields) {
         Place(R"({ "type": "SpriteBurstSpawner", "m_PooledObject": "ui/flying_coin",
-                   "m_DestinationTransform": "#Purse", "m_TravelDurationMax": 1, )" + fields + "}",
+                   "m_DestinationTransform": "#Purse", "m_TravelDurationMax": 1, )" +
+                  fields + "}",
               R"({ "name": "Purse", "position": [0, 800, 0] })");
         SpriteBurstSpawner& spawner = Get<SpriteBurstSpawner>();
         spawner.OnSpriteReachedDestination.Add(&owner, [this](double share) { shares.push_back(share); });
@@ -187,7 +188,8 @@ TEST_F(FeedbackTest, SpritesBowToTheirOwnSideAndFollowTheDestination) {
 
     item->Child(0).SetLocalPosition({-400, 0, 0});
     RunSeconds(0.46);
-    EXPECT_THAT(SpritePlaces(), testing::AllOf(testing::SizeIs(8), testing::Each(IsNear(Vector2(-200, 0), 12))));
+    EXPECT_THAT(SpritePlaces(),
+                testing::AllOf(testing::SizeIs(8), testing::Each(IsNear(Vector2(-200, 0), 12))));
 }
 
 }  // namespace

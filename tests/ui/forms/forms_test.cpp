@@ -49,9 +49,10 @@ constexpr const char* ORDER_FORM = R"({ "name": "Form", "rect": { "stretch": 0 }
 /// A designer's own rule: a text counts as its length.
 struct LengthRule : Component {
     static void Reflect(Type<LengthRule>& type) {
-        type.StaticMethod("Measure", +[](Ref<InputFieldFormValidator> validator) {
-            validator->SetNumeralValue(static_cast<float>(validator->GetRawValue().size()));
-        });
+        type.StaticMethod(
+            "Measure", +[](Ref<InputFieldFormValidator> validator) {
+                validator->SetNumeralValue(static_cast<float>(validator->GetRawValue().size()));
+            });
     }
 };
 
@@ -64,7 +65,9 @@ protected:
     }
 
     bool Accepts(const std::string& rule, const std::string& text) {
-        const auto field = Spawn(R"({ "components": [{ "type": "InputField" }, { "type": "InputFieldFormValidator", )" + rule + "}] }");
+        const auto field =
+            Spawn(R"({ "components": [{ "type": "InputField" }, { "type": "InputFieldFormValidator", )" +
+                  rule + "}] }");
         field->GetComponent<InputField>()->SetText(text);
         return field->GetComponent<FormValidator>()->IsValid();
     }
@@ -100,20 +103,17 @@ TEST_F(FormsTest, ValidatorsCompareTextsOrNumbers) {
     Registry::Add<LengthRule>(Module::Game);
     const struct {
         const char *type, *method, *value, *valid, *invalid;
-    } cases[] = {{"NotEmpty", "None", "", " ", ""},
-                 {"Equal", "None", "1", "1", "1.0"},
-                 {"Equal", "Numeral", "1", "1.0", "2"},
-                 {"NotEqual", "None", "1", "1.0", "1"},
-                 {"NotEqual", "Numeral", "1", "2", "two"},
-                 {"MoreOrEqual", "Numeral", "1", "1", "0.9"},
-                 {"More", "Numeral", "1", "1.1", "1"},
-                 {"LessOrEqual", "Numeral", "1", "1", "1.1"},
-                 {"Less", "Numeral", "1", "-3", "1"},
-                 {"Less", "Numeral", "1", "0", ""},
+    } cases[] = {{"NotEmpty", "None", "", " ", ""},           {"Equal", "None", "1", "1", "1.0"},
+                 {"Equal", "Numeral", "1", "1.0", "2"},       {"NotEqual", "None", "1", "1.0", "1"},
+                 {"NotEqual", "Numeral", "1", "2", "two"},    {"MoreOrEqual", "Numeral", "1", "1", "0.9"},
+                 {"More", "Numeral", "1", "1.1", "1"},        {"LessOrEqual", "Numeral", "1", "1", "1.1"},
+                 {"Less", "Numeral", "1", "-3", "1"},         {"Less", "Numeral", "1", "0", ""},
                  {"More", "CustomMethod", "3", "abcd", "999"}};
     const auto rule = [](const char* type, const char* method, const char* value) {
-        return fmt::format(R"("m_ValidationType": "{}", "m_ValueComputationMethodType": "{}", "m_ValidationValue": "{}",
-                              "m_CustomComputationMethod": [{{ "call": "LengthRule.Measure" }}])", type, method, value);
+        return fmt::format(
+            R"("m_ValidationType": "{}", "m_ValueComputationMethodType": "{}", "m_ValidationValue": "{}",
+                              "m_CustomComputationMethod": [{{ "call": "LengthRule.Measure" }}])",
+            type, method, value);
     };
     for (const auto& [type, method, value, valid, invalid] : cases) {
         EXPECT_TRUE(Accepts(rule(type, method, value), valid)) << type << " " << valid;
@@ -128,7 +128,8 @@ TEST_F(FormsTest, ValidatorsCompareTextsOrNumbers) {
 TEST_F(FormsTest, EmailAddressesOfAnyLengthAreChecked) {
     const std::string rule = R"("m_ValidationType": "Email")";
     for (const char* text : {"a@b.c", "O'Neil.x+y`@My-Host.co.UK"}) EXPECT_TRUE(Accepts(rule, text)) << text;
-    for (const char* text : {"", "a.b", "a@b", "@b.c", "a..b@c.d", "a.@b.c", "a@-b.c", "a@b-.c", "a@b.c.", "a@b@c.d", "a b@c.d", "a@b.c\n", "é@b.c", "a@b_c.d"})
+    for (const char* text : {"", "a.b", "a@b", "@b.c", "a..b@c.d", "a.@b.c", "a@-b.c", "a@b-.c", "a@b.c.",
+                             "a@b@c.d", "a b@c.d", "a@b.c\n", "é@b.c", "a@b_c.d"})
         EXPECT_FALSE(Accepts(rule, text)) << text;
     const std::string megabyte(1 << 20, 'a');
     EXPECT_TRUE(Accepts(rule, megabyte + "@b.c"));
@@ -139,7 +140,8 @@ TEST_F(FormsTest, AFormattedFieldStoresNumbersAndNothingElse) {
     Show(R"({ "name": "Field", "template": "ui/formatted_field", "components": [
         { "type": "FormattedInputField", "Format": "{0:0.00}", "RemoveTrailingZeros": true } ] })");
     const auto field = Get<FormattedInputField>("Field");
-    const char* cases[][3] = {{"000", "000", "0,00"}, {"0.50", ".50", "0,50"}, {"007", "7", "7,00"}, {"-", "7", "7,00"}};
+    const char* cases[][3] = {
+        {"000", "000", "0,00"}, {"0.50", ".50", "0,50"}, {"007", "7", "7,00"}, {"-", "7", "7,00"}};
     for (const auto& [typed, value, shown] : cases) {
         Enter("Field", typed);
         EXPECT_EQ(field->Value, value);
@@ -167,14 +169,17 @@ TEST_F(FormsTest, ACircleOfFormulasIsReportedOnceAndAMissingVariableByItsPlace) 
 }
 
 TEST_F(FormsTest, PlaceholdersThatNameNothingStay) {
-    Show(R"({ "name": "Name", "template": "ui/input_field", "components": [{ "type": "InputField", "text": "{0}" },
+    Show(
+        R"({ "name": "Name", "template": "ui/input_field", "components": [{ "type": "InputField", "text": "{0}" },
             { "type": "Formula", "m_Formula": "2469/2" }] },
         { "name": "Note", "components": [{ "type": "Label" }, { "type": "VariabledText", "m_Variables": ["#Name"], "m_Formulas": ["#Name"] }] })");
     Get<VariabledText>("Note")->UpdateOriginalText("} {0:x}{0} {f0} {f0:} {1} {f1} {-1} {name} {");
     EXPECT_EQ(TextOf("Note"), "} {0}{0} 1234.5 1234.5 {1} {f1} {-1} {name} {");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("{f1}"), HasSubstr("{1}"), HasSubstr("{-1}"), HasSubstr("{name}")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("{f1}"), HasSubstr("{1}"), HasSubstr("{-1}"), HasSubstr("{name}")));
 
-    Spawn(R"({ "components": [{ "type": "Label" }, { "type": "Toggle" }, { "type": "VariabledText", "m_Variables": ["#"] }] })");
+    Spawn(
+        R"({ "components": [{ "type": "Label" }, { "type": "Toggle" }, { "type": "VariabledText", "m_Variables": ["#"] }] })");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unsupported type")));
 }
 
