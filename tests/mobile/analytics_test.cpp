@@ -20,10 +20,17 @@ TEST_F(AnalyticsTest, EachServiceGetsAnEventInItsOwnForm) {
     ZorAnalytics::LogEvent("open_skins", EventData{{"share", 0.5f}, {"new", false}}, 2.0f);
 
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("more than 2 dimensions")));
-    EXPECT_THAT(TakeCalls("GameAnalytics"), ElementsAre("ProgressionEvent Start world1/level_12345", "ProgressionEvent Complete world1/stage2/level_0003",
-        "ProgressionEvent Fail level_0007 0", "AdEvent Show Undefined default wall", "DesignEvent open:skins"));
-    EXPECT_THAT(TakeCalls("Firebase"), ElementsAre("LogEvent level_start index=12345 progression=world1", "LogEvent level_success index=3 progression=world1:stage2:extra",
-        "LogEvent level_fail index=7 score=0", "LogEvent ad_floatingspace_show placement=wall", "LogEvent open_skins share=0.5 new=0"));
+    EXPECT_THAT(TakeCalls("GameAnalytics"),
+                ElementsAre("ProgressionEvent Start world1/level_12345",
+                            "ProgressionEvent Complete world1/stage2/level_0003",
+                            "ProgressionEvent Fail level_0007 0", "AdEvent Show Undefined default wall",
+                            "DesignEvent open:skins"));
+    EXPECT_THAT(
+        TakeCalls("Firebase"),
+        ElementsAre("LogEvent level_start index=12345 progression=world1",
+                    "LogEvent level_success index=3 progression=world1:stage2:extra",
+                    "LogEvent level_fail index=7 score=0", "LogEvent ad_floatingspace_show placement=wall",
+                    "LogEvent open_skins share=0.5 new=0"));
     EXPECT_EQ(TakeCalls("Facebook").back(), R"(LogAppEvent open_skins {"share":0.5,"new":false} 2)");
     EXPECT_EQ(TakeCalls("EngineAnalytics").back(), R"(CustomEvent open_skins {"share":0.5,"new":false})");
 
@@ -41,8 +48,10 @@ TEST_F(AnalyticsTest, FacebookGetsEarlyEventsInOrderAfterTheStoredConsent) {
     EXPECT_THAT(TakeCalls("Facebook"), IsEmpty());
 
     StartToolkit();
-    EXPECT_THAT(TakeCalls("Facebook"), ElementsAre("Initialize", "SetAdvertiserIdCollectionEnabled False", "SetAutoLogAppEventsEnabled False",
-        "ActivateApp", "LogAppEvent session_start", R"(LogAppEvent early {"n":1})"));
+    EXPECT_THAT(TakeCalls("Facebook"),
+                ElementsAre("Initialize", "SetAdvertiserIdCollectionEnabled False",
+                            "SetAutoLogAppEventsEnabled False", "ActivateApp", "LogAppEvent session_start",
+                            R"(LogAppEvent early {"n":1})"));
     EXPECT_FALSE(codeless->Enabled());
 }
 
@@ -59,13 +68,16 @@ TEST_F(AnalyticsTest, AttributionRegistersOnceAndFollowsConsentAtEachConnection)
     EXPECT_THAT(TakeErrors(), ElementsAre("Error while sending event early to Tenjin"));
     StartToolkit();
     TenjinManager::LogEvent("coins", 5);
-    EXPECT_THAT(TakeCalls("Tenjin"), ElementsAre(StartsWith("OptOutParams screen_width,"), "Connect", "RegisterAppForAdNetworkAttribution", "UpdateConversionValue 0", "SendEvent coins 5"));
+    EXPECT_THAT(TakeCalls("Tenjin"), ElementsAre(StartsWith("OptOutParams screen_width,"), "Connect",
+                                                 "RegisterAppForAdNetworkAttribution",
+                                                 "UpdateConversionValue 0", "SendEvent coins 5"));
 
     Profile().SetConsent(true, false);
     Relaunch(Ending::Kill);
     StartToolkit();
     Play("pause\nresume");
-    EXPECT_THAT(TakeCalls("Tenjin"), ElementsAre(StartsWith("OptInParams ip_address,"), "Connect", StartsWith("OptInParams"), "Connect"));
+    EXPECT_THAT(TakeCalls("Tenjin"), ElementsAre(StartsWith("OptInParams ip_address,"), "Connect",
+                                                 StartsWith("OptInParams"), "Connect"));
 }
 
 TEST_F(AnalyticsTest, TheConversionValueCountsFullScreenAdsForTwelveHours) {

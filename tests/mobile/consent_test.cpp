@@ -11,7 +11,9 @@ namespace {
 
 class ConsentTest : public MobileTest {
 protected:
-    static std::string TextOf(std::string_view name) { return Scene::FindObject(name)->GetComponent<Label>()->Text(); }
+    static std::string TextOf(std::string_view name) {
+        return Scene::FindObject(name)->GetComponent<Label>()->Text();
+    }
 
     void Manage(const std::string& taps) {
         ForgetCalls();
@@ -60,7 +62,9 @@ TEST_F(ConsentTest, SwitchesReachTheServicesAndTheStoreOnlyWhenTouched) {
     Manage("tap BTN_Ads\ntap BTN_Ads\ntap BTN_Analytics");
     EXPECT_THAT(TakeCalls("Mediation"), ElementsAre("SetHasUserConsent True"));
     EXPECT_THAT(TakeCalls("Facebook"), Contains("SetAdvertiserIdCollectionEnabled False"));
-    EXPECT_THAT(TakeCalls("GameAnalytics"), ElementsAre("DesignEvent gdpr:adconsent:True", "DesignEvent gdpr:analyticsconsent:False", "SetEventSubmissionEnabled False"));
+    EXPECT_THAT(TakeCalls("GameAnalytics"),
+                ElementsAre("DesignEvent gdpr:adconsent:True", "DesignEvent gdpr:analyticsconsent:False",
+                            "SetEventSubmissionEnabled False"));
 
     Manage("tap BTN_ForgetMe");
     EXPECT_THAT(TakeCalls("GameAnalytics"), ElementsAre("Initialize", "DesignEvent gdpr:forgetme"));

@@ -24,9 +24,11 @@ struct ScriptedJava : JavaBridge, JavaObject, std::enable_shared_from_this<Scrip
         if (method == "GetShareImageName") return "share.jpg";
         std::string call = "[Java] " + method;
         for (const JavaValue& argument : arguments) {
-            std::visit([&](const auto& value) {
-                if constexpr (requires { ToText(value); }) call += "|" + ToText(value);
-            }, argument);
+            std::visit(
+                [&](const auto& value) {
+                    if constexpr (requires { ToText(value); }) call += "|" + ToText(value);
+                },
+                argument);
         }
         Log::Info(call);
         return shared_from_this();
@@ -48,7 +50,9 @@ TEST_F(AndroidTest, BootsThePlugInThenVibratesAndShares) {
     BuildSystem::BuildSettings::GetSettings()->EnableiOS14ATTFlow = true;
     StartToolkit();
     Play("expect MobileToolkit.ReadyToInitialize true");
-    EXPECT_THAT(TakeCalls("Java"), ElementsAre("Initialize|Native", "Dialogs", "SocialSharing", "LocalNotifications", "getSystemService|vibrator", "getApplicationContext", "getSystemService|service"));
+    EXPECT_THAT(TakeCalls("Java"), ElementsAre("Initialize|Native", "Dialogs", "SocialSharing",
+                                               "LocalNotifications", "getSystemService|vibrator",
+                                               "getApplicationContext", "getSystemService|service"));
 
     ZorNative::Vibrations().VibrateShort();
     java->hasVibrator = true;
@@ -56,7 +60,8 @@ TEST_F(AndroidTest, BootsThePlugInThenVibratesAndShares) {
     ZorNative::SocialSharing().ShareText("Hi", "Text");
     ZorNative::SocialSharing().ShareImageWithCaption("Hi", "Look", Texture(4, 2));
     const Path image = Home() / "share.jpg";
-    EXPECT_THAT(TakeCalls("Java"), ElementsAre("vibrate|33", "ShareText|Hi|Text|", "ShareText|Hi|Look|" + image.string()));
+    EXPECT_THAT(TakeCalls("Java"),
+                ElementsAre("vibrate|33", "ShareText|Hi|Text|", "ShareText|Hi|Look|" + image.string()));
     EXPECT_EQ(Texture::Decode(ReadFile(image))->Size(), Vector2Int(4, 2));
 }
 
@@ -76,22 +81,29 @@ TEST_F(AndroidTest, AnAnswerReachesOnlyTheLatestDialog) {
 
     EXPECT_EQ(heard, "2ab");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("yes")));
-    EXPECT_THAT(TakeCalls("Java"), ElementsAre("DisplayThreeButtonDialog|T|M|A|B|C", "DisplayOneButtonDialog|T|M|A", "DisplayTwoButtonDialog|T|M|A|B", "DisplayRateDialog"));
+    EXPECT_THAT(TakeCalls("Java"),
+                ElementsAre("DisplayThreeButtonDialog|T|M|A|B|C", "DisplayOneButtonDialog|T|M|A",
+                            "DisplayTwoButtonDialog|T|M|A|B", "DisplayRateDialog"));
 }
 
 TEST_F(AndroidTest, NotificationsShareOneChannelAndReplaceTheirEarlierSelves) {
-    WriteData("settings/MTLocalNotificationSettings.json", R"({ "useNotification": true, "useLocalization": true, "notifications": [
+    WriteData("settings/MTLocalNotificationSettings.json",
+              R"({ "useNotification": true, "useLocalization": true, "notifications": [
         { "id": 4, "title": "title", "content": "title", "iconName": "trap", "days": 1, "hours": 2, "seconds": 30 },
         { "id": 5, "title": "unknown", "content": "unknown" }] })");
     WriteData("settings/Localization/ENG.json", R"({ "m_Dictionary": [["title", "Hello"]] })");
     Spawn<Localization::LocalizationManager>();
     StartToolkit();
-    EXPECT_THAT(TakeCalls("Java"), testing::AllOf(Contains("CreateNotificationChannel|4|Snareway|Notifications for Snareway"), Contains(HasSubstr("Channel")).Times(1)));
+    EXPECT_THAT(TakeCalls("Java"),
+                testing::AllOf(Contains("CreateNotificationChannel|4|Snareway|Notifications for Snareway"),
+                               Contains(HasSubstr("Channel")).Times(1)));
 
     LocalNotificationManager::SendNotification(4);
     EXPECT_THROW(LocalNotificationManager::SendNotification(5), std::out_of_range);
     LocalNotificationManager::SendNotification(6);
-    EXPECT_THAT(TakeCalls("Java"), ElementsAre("CancelNotification|4", "CreateNotification|4|Hello|Hello|trap|app_icon|93630", "CancelNotification|5"));
+    EXPECT_THAT(TakeCalls("Java"),
+                ElementsAre("CancelNotification|4", "CreateNotification|4|Hello|Hello|trap|app_icon|93630",
+                            "CancelNotification|5"));
     EXPECT_THAT(TakeErrors(), ElementsAre("[NotificationManager] Notification with id 6 not found"));
 }
 

@@ -19,7 +19,9 @@ struct SlowSignIn : GameServicesSdk {
 struct RecordingPlatform : GameServicesPlatform {
     void Initialize() override { calls.push_back("Initialize"); }
     void ReportScore(int, const std::string& id, ResultCallback callback) override { Record(id, callback); }
-    void ReportAchievementProgress(const std::string& id, double, ResultCallback callback) override { Record(id, callback); }
+    void ReportAchievementProgress(const std::string& id, double, ResultCallback callback) override {
+        Record(id, callback);
+    }
     void Record(const std::string& id, const ResultCallback& callback) {
         calls.push_back(id);
         callback(true);
@@ -53,10 +55,13 @@ TEST_F(PlayerServicesTest, LeaderboardsAndReportsNeedASignIn) {
 
 TEST_F(PlayerServicesTest, AnUpdateReplacesOnlyTheSettingsThatTheServerHas) {
     struct Server : RemoteSettingsSdk {
-        int GetInt(const std::string& key, int defaultValue) override { return key == "lives" ? 5 : defaultValue; }
+        int GetInt(const std::string& key, int defaultValue) override {
+            return key == "lives" ? 5 : defaultValue;
+        }
     };
     RemoteSettingsSdk::current = std::make_shared<Server>();
-    Spawn(R"({ "components": [{ "type": "RemoteSettingsManager", "m_Ints": [["lives", 3], ["coins", 9]], "m_Bools": [["hard", true]] }] })");
+    Spawn(
+        R"({ "components": [{ "type": "RemoteSettingsManager", "m_Ints": [["lives", 3], ["coins", 9]], "m_Bools": [["hard", true]] }] })");
     RunFrames();
     EXPECT_EQ(RemoteSettingsManager::GetInt("lives"), 3);
     RemoteSettingsSdk::Current().onUpdateCompleted.Raise(true, true, 200);

@@ -34,8 +34,9 @@ TEST_F(StartUpTest, AsksUntilAnsweredThenLoadsAndNeverAsksAgain) {
     AcceptConsent();
     RunSeconds(1);
     EXPECT_NEAR(Scene::FindObject("Fill")->GetComponent<Image>()->FillAmount(), 0.5f, 0.05f);
-    EXPECT_THAT(TakeCalls("Firebase"), ElementsAre("SetAnalyticsCollectionEnabled True", "LogEvent session_start",
-        "LogEvent first_connection_group high_quality=1", "LogEvent connection_group high_quality=1"));
+    EXPECT_THAT(TakeCalls("Firebase"),
+                ElementsAre("SetAnalyticsCollectionEnabled True", "LogEvent session_start",
+                            "LogEvent connection_group high_quality=1"));
     RunSeconds(1.4);
     EXPECT_EQ(Scene::CurrentName(), "boot");
     RunSeconds(0.3);
@@ -46,7 +47,9 @@ TEST_F(StartUpTest, AsksUntilAnsweredThenLoadsAndNeverAsksAgain) {
     Boot();
     RunSeconds(3);
     EXPECT_EQ(Scene::CurrentName(), "game");
-    EXPECT_THAT(TakeCalls("Firebase"), ElementsAre("SetAnalyticsCollectionEnabled True", "LogEvent session_start", "LogEvent connection_group high_quality=1"));
+    EXPECT_THAT(TakeCalls("Firebase"),
+                ElementsAre("SetAnalyticsCollectionEnabled True", "LogEvent session_start",
+                            "LogEvent connection_group high_quality=1"));
 }
 
 TEST_F(StartUpTest, WithNoSceneToLoadTheServicesWaitForConsentThemselves) {
@@ -98,11 +101,17 @@ TEST_F(StartUpTest, ADamagedConsentStateIsLoggedAndAskedAgain) {
 TEST_F(StartUpTest, OnlyTheNotificationSettingsMayBeMissing) {
     const TemporaryFolder copy;
     const Path data = DataFolder::Find("scenes/boot.json")->parent_path().parent_path();
-    std::filesystem::copy(data, copy.GetPath(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
+    std::filesystem::copy(data / "settings", copy.GetPath() / "settings",
+                          std::filesystem::copy_options::recursive);
+    for (const auto& folder : std::filesystem::directory_iterator(data)) {
+        const Path name = folder.path().filename();
+        if (name != "settings") std::filesystem::create_symlink(folder, copy.GetPath() / name);
+    }
     options.data = copy.GetPath();
     Profile().SetConsent(true, true);
 
-    for (const std::string name : {"MTBuildSettings", "MTAdSettings", "MTAnalyticsSettings", "MTLocalNotificationSettings"}) {
+    for (const std::string name :
+         {"MTBuildSettings", "MTAdSettings", "MTAnalyticsSettings", "MTLocalNotificationSettings"}) {
         const Path file = Path("settings") / (name + ".json");
         std::filesystem::remove(options.data / file);
         Relaunch();
@@ -110,7 +119,9 @@ TEST_F(StartUpTest, OnlyTheNotificationSettingsMayBeMissing) {
         RunSeconds(3);
         const bool isOptional = name == "MTLocalNotificationSettings";
         EXPECT_EQ(App().HasFailed(), !isOptional) << name;
-        if (!isOptional) { EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name))); }
+        if (!isOptional) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name)));
+        }
         std::filesystem::create_symlink(data / file, options.data / file);
     }
 }

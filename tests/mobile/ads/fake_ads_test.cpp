@@ -72,14 +72,19 @@ TEST_F(FakeAdsTest, AVideoMutesTheGameAndRewardsOnlyThroughItsRewardButton) {
         Play(taps + "\nwait 2.1");
     }
     EXPECT_THAT(rewards, ElementsAre(true, false));
-    EXPECT_THAT(TakeCalls("Firebase"), ElementsAre("LogEvent ad_rewarded_show placement=claimx3 count=1 network=",
-        "LogEvent ad_rewarded_click placement=claimx3 network=", "LogEvent ad_rewarded_show placement=claimx3 count=2 network="));
+    EXPECT_THAT(TakeCalls("Firebase"),
+                ElementsAre("LogEvent ad_rewarded_show placement=claimx3 count=1 network=",
+                            "LogEvent ad_rewarded_click placement=claimx3 network=",
+                            "LogEvent ad_rewarded_show placement=claimx3 count=2 network="));
 }
 
 TEST_F(FakeAdsTest, AFailedLoadIsRetriedInGameTime) {
     AdSettings().FakeRewardedVideosAvailable = false;
     StartAndLoad();
-    EXPECT_THAT(TakeWarnings(), ElementsAre("[AdFlow] Ad RewardedVideo () error LoadError: [AdFlow] Fake Ads - No Rewarded Video Available"));
+    EXPECT_THAT(
+        TakeWarnings(),
+        ElementsAre(
+            "[AdFlow] Ad RewardedVideo () error LoadError: [AdFlow] Fake Ads - No Rewarded Video Available"));
     AdSettings().FakeRewardedVideosAvailable = true;
     Time::SetScale(0.0f);
     RunSeconds(10);

@@ -43,9 +43,11 @@ protected:
 
     /// Its outcomes go to `completed`, as "NAME True" or "NAME False".
     UI::Widgets::RewardedAdButton& AddButton(const std::string& name) {
-        auto& button = *Spawn(R"({ "template": "ui/rewarded_button" })")->GetComponent<UI::Widgets::RewardedAdButton>();
+        auto& button =
+            *Spawn(R"({ "template": "ui/rewarded_button" })")->GetComponent<UI::Widgets::RewardedAdButton>();
         button.SetPlacementName(name);
-        button.OnRewardedAdCompleted.Add(&owner, [this, name](bool rewarded) { completed.push_back(JoinText(name, " ", rewarded)); });
+        button.OnRewardedAdCompleted.Add(
+            &owner, [this, name](bool rewarded) { completed.push_back(JoinText(name, " ", rewarded)); });
         RunFrames();
         return button;
     }
@@ -64,8 +66,10 @@ TEST_F(MediationTest, StartsFromItsSettingsWithoutLoggingTheKey) {
     Profile().SetConsent(false, true);
     StartToolkit();
     EXPECT_EQ(sdk->key, "secret");
-    EXPECT_THAT(TakeCalls("Mediation"), ElementsAre("SetHasUserConsent False", "SetSdkKey", "InitializeSdk", "CreateBanner default TopCenter",
-        "SetBannerBackgroundColor default 255000051128", "LoadInterstitial inter", "LoadRewardedAd default"));
+    EXPECT_THAT(TakeCalls("Mediation"),
+                ElementsAre("SetHasUserConsent False", "SetSdkKey", "InitializeSdk",
+                            "CreateBanner default TopCenter", "SetBannerBackgroundColor default 255000051128",
+                            "LoadInterstitial inter", "LoadRewardedAd default"));
 
     sdk->interstitial.loadFailed.Raise("inter", 204);
     EXPECT_THAT(TakeWarnings(), ElementsAre("[AdFlow] Ad Interstitial () error LoadError: 204"));
@@ -74,7 +78,8 @@ TEST_F(MediationTest, StartsFromItsSettingsWithoutLoggingTheKey) {
 
     Screen::Resize({1080, 1920});
     ASSERT_TRUE(AdManager::ShowAd(AdType::Banner));
-    for (const auto& [layout, room] : {std::pair{Rect{}, 145.0f}, {Rect{0, 0, 320, 50}, 144.0f}, {Rect{0, 0, 540, 50}, 120.0f}}) {
+    for (const auto& [layout, room] :
+         {std::pair{Rect{}, 145.0f}, {Rect{0, 0, 320, 50}, 144.0f}, {Rect{0, 0, 540, 50}, 120.0f}}) {
         sdk->layout = layout;
         EXPECT_FLOAT_EQ(AdManager::BannerYMax(), room);
     }
@@ -103,7 +108,8 @@ TEST_F(MediationTest, AnAdThatTheSdkHasLostGivesFalseAndLoadsAgain) {
     sdk->isReady = false;
     EXPECT_FALSE(AdManager::ShowAd(AdType::Interstitial));
     button.onClick.Raise();
-    EXPECT_THAT(TakeErrors(), ElementsAre("Flow error in ad management!", "[AdFlow] Flow error in ad management!"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Flow error in ad management!", "[AdFlow] Flow error in ad management!"));
     EXPECT_THAT(TakeCalls("Mediation"), ElementsAre("LoadInterstitial inter", "LoadRewardedAd default"));
     EXPECT_FALSE(AdManager::IsAdReady(AdType::Interstitial) || AdManager::IsAdReady(AdType::RewardedVideo));
     EXPECT_FALSE(BaseRewardedAd::onAfterClose->HasListeners());

@@ -11,11 +11,11 @@ using namespace WidgetsButton;
 
 TEST_F(WidgetsTest, APerspectiveButtonSinksOnceAndRisesWhereverItIsReleased) {
     Show(R"({ "name": "Key", "rect": {},
-        "components": [{ "type": "Image" }, { "type": "PerspectiveButton", "body": "#Body", "background": "#",
+        "components": [{ "type": "Image" }, { "type": "WidgetsButton.PerspectiveButton", "body": "#Body", "background": "#",
             "shadow": "#Body", "shadowFill": "#Side", "elements": ["#Base"] }],
         "children": [{ "name": "Side", "rect": {}, "components": [{ "type": "Image" }] }, { "name": "Base", "rect": {} },
             { "name": "Body", "rect": {}, "components": [{ "type": "Image" }, { "type": "Shadow", "effectDistance": [0, -12] }] }] },
-        { "name": "Broken", "rect": {}, "components": [{ "type": "PerspectiveButton" }] })");
+        { "name": "Broken", "rect": {}, "components": [{ "type": "WidgetsButton.PerspectiveButton" }] })");
     EXPECT_FALSE(Get<PerspectiveButton>("Broken"));
     EXPECT_EQ(Get("Side")->Size().y, 12.0f);
     std::string heard;
@@ -57,16 +57,19 @@ TEST_F(WidgetsTest, TheRebuilderPutsBackWhatWasMovedByHand) {
 }
 
 TEST_F(WidgetsTest, LabelsShowTheVersionAndASlidersValue) {
-    Show(R"({ "name": "Text", "template": "ui/label", "components": [{ "type": "SliderText" }, { "type": "VersionText", "text": "#" }] })");
+    Show(
+        R"({ "name": "Text", "template": "ui/label", "components": [{ "type": "SliderText" }, { "type": "VersionText", "text": "#" }] })");
     EXPECT_THAT(Get<Label>("Text")->Text(), testing::MatchesRegex("V [0-9.]+"));
     const auto slider = Get<WidgetsText::SliderText>("Text");
-    for (const auto& [decimals, value, text] : {std::tuple{2, 0.5f, "0.5"}, {2, 1.256f, "1.26"}, {2, 3.0f, "3"}, {0, 1.6f, "2"}}) {
+    for (const auto& [decimals, value, text] :
+         {std::tuple{2, 0.5f, "0.5"}, {2, 1.256f, "1.26"}, {2, 3.0f, "3"}, {0, 1.6f, "2"}}) {
         slider->m_DecimalCount = decimals;
         slider->SetValue(value);
         EXPECT_EQ(Get<Label>("Text")->Text(), text);
     }
     Spawn<WidgetsText::SliderText>();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("[SliderText] Missing Text Component or RichText Component"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("[SliderText] Missing Text Component or RichText Component"));
 }
 
 }  // namespace
