@@ -139,6 +139,7 @@ private:
     void DisableAmbienceSounds();
 
     const TypeInfo* m_MainAudioEnumType = nullptr;
+    Emitters plainSources;  ///< All that belong to the pool, free or not.
     Emitters m_AvailableSources;
     std::map<std::string, std::deque<SoundData>> m_BeingPlayedSourcesData;   ///< By event, oldest first.
     std::map<const Transform*, Emitters> m_BeingPlayedTransformSourcesData;  ///< Each object's free emitters.

@@ -120,7 +120,8 @@ std::shared_ptr<MixerGroup> AudioManager::GroupOf(SoundType soundType) const {
 }
 
 void AudioManager::AddNew2DAudioSourceComponent() {
-    m_AvailableSources.emplace_back(GetObject().AddComponent<SoundEmitter>());
+    plainSources.emplace_back(GetObject().AddComponent<SoundEmitter>());
+    m_AvailableSources.push_back(plainSources.back());
 }
 
 Ref<SoundEmitter> AudioManager::TakePooledSource() {

@@ -94,7 +94,8 @@ Routine AudioManager::_StopSound(Ref<SoundEmitter> source, float timeToFadeOut) 
 
 void AudioManager::GiveBack(const Ref<SoundEmitter>& source) {
     if (!source) return;
-    const bool isPooled = &source->GetObject() == &GetObject();
+    // The manager's own object may carry positioned emitters too.
+    const bool isPooled = std::ranges::find(plainSources, source) != plainSources.end();
     (isPooled ? m_AvailableSources : m_BeingPlayedTransformSourcesData[&source->GetTransform()])
         .push_back(source);
 }

@@ -8,12 +8,12 @@
 #include "math/marching/marching_squares_grid_chunk.h"
 #include "math/marching/marching_squares_labeling.h"
 #include "math/physics/jellyfier.h"
+#include "math/physics/rotator.h"
 #include "math/physics/wind_zone_2d.h"
 #include "math/rendering/animation_sprite_sheet_override.h"
 #include "math/rendering/curved_line_renderer.h"
 #include "math/rendering/line_smoother.h"
 #include "math/rendering/metaball_blur.h"
-#include "math/rendering/rotator.h"
 #include "math/rendering/screenshot_region.h"
 
 namespace Orvane {
@@ -28,9 +28,9 @@ void RegisterMathTypes() {
     Registry::Add<MarchingCubesGrid, MarchingCubesGridChunk>(Module::Toolkit);
     Registry::Add<MarchingSquaresGrid, MarchingSquaresGridChunk, MarchingSquaresDepth,
                   MarchingSquaresLabeling>(Module::Toolkit);
-    Registry::Add<Jellyfier, JellyToucher, WindZone2D>(Module::Toolkit);
+    Registry::Add<Jellyfier, JellyToucher, Rotator, WindZone2D>(Module::Toolkit);
     Registry::Add<AnimationSpriteSheetOverride, CurvedLinePoint, CurvedLineRenderer, LineSmoother,
-                  Metaballs::MetaballBlur, Rotator, ScreenshotRegion>(Module::Toolkit);
+                  Metaballs::MetaballBlur, ScreenshotRegion>(Module::Toolkit);
 }
 
 }  // namespace Orvane

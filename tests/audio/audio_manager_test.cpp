@@ -130,6 +130,14 @@ TEST_F(AudioManagerTest, APositionedSoundFollowsItsPresetAndDiesWithItsObject) {
     EXPECT_TRUE(AudioManager::Play(Sound::Pair));
 }
 
+TEST_F(AudioManagerTest, APositionedEmitterOnTheManagerItselfStaysOutOfThePool) {
+    const auto positioned = AudioManager::Play(Sound::Hum, manager->GetTransform());
+    RunSeconds(1.1);
+
+    EXPECT_EQ(AudioManager::Play(Sound::Hum, manager->GetTransform()), positioned);
+    EXPECT_EQ(EmitterCount(manager), 5u);
+}
+
 TEST_F(AudioManagerTest, QuickRepeatsRiseInPitch) {
     const std::pair<double, float> waitsAndPitches[] = {
         {0.0, 2.0f}, {0.5, 3.0f}, {0.5, 3.0f}, {2.5, 0.5f}, {0.5, 1.5f}};

@@ -1,5 +1,6 @@
 #include "foundation/debug.h"
 
+#include "engine/render/debug_lines.h"
 #include "support/engine_test.h"
 
 namespace Orvane {
@@ -22,6 +23,13 @@ TEST_F(DebugTest, JoinsAndFormatsValues) {
     Debug::Assert(false, "never shown");
     EXPECT_THAT(TakeErrors(), ElementsAre("a3", "1.3 s"));
     EXPECT_THAT(TakeWarnings(), ElementsAre("b"));
+}
+
+TEST_F(DebugTest, ARayLastsForItsDuration) {
+    Debug::DrawRay({}, Axis::UP, Colors::RED, 0.5f);
+    Debug::DrawLine({}, Axis::UP);
+    RunSeconds(0.25);
+    EXPECT_EQ(DebugLines::Count(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/resources.h"
 #include "math/physics/jellyfier.h"
+#include "math/physics/rotator.h"
 #include "support/engine_test.h"
 
 namespace Orvane::PhysicsTools {
@@ -79,6 +80,15 @@ TEST_F(WindTest, PushesOnlyTheBodiesInside) {
     RunSeconds(1);
     EXPECT_THAT(inside->Velocity(), IsNear(Vector2(0, 2), 0.13f));
     EXPECT_EQ(outside->Velocity(), Vector2());
+}
+
+using RotatorTest = EngineTest;
+
+TEST_F(RotatorTest, TurnsAboutTheWorldsUpAxis) {
+    Transform& transform = Spawn<Rotator>()->GetTransform();
+    transform.SetEulerAngles({30, 0, 20});
+    RunFrames(60);
+    EXPECT_THAT(transform.EulerAngles(), IsNear(Vector3(30, 50, 20), 0.01f));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "math/rendering/animation_sprite_sheet_override.h"
 #include "math/rendering/line_smoother.h"
 #include "math/rendering/metaball_blur.h"
-#include "math/rendering/rotator.h"
 #include "math/rendering/screenshot_region.h"
 #include "support/engine_test.h"
 
@@ -131,13 +130,6 @@ TEST_F(RenderingTest, SpritesAreSwappedByName) {
     EXPECT_EQ(renderers[1]->sprite->name, "icons/star");
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Object Test has no sprite dictionary attached. Please build it in the editor"));
-}
-
-TEST_F(RenderingTest, ARotatorTurnsAboutTheWorldsUpAxis) {
-    Transform& transform = Spawn<Rotator>()->GetTransform();
-    transform.SetEulerAngles({30, 0, 20});
-    RunFrames(60);
-    EXPECT_THAT(transform.EulerAngles(), IsNear(Vector3(30, 50, 20), 0.01f));
 }
 
 }  // namespace

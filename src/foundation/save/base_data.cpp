@@ -11,17 +11,17 @@ void BaseData::Reflect(Type<BaseData>& type) {
 }
 
 BaseData& BaseData::Instance() {
-    if (!current) throw std::logic_error("No class inherit from BaseData");
-    return *current.Get();
+    if (!Current()) throw std::logic_error("No class inherit from BaseData");
+    return *Current();
 }
 
 void BaseData::SetInstance(std::shared_ptr<BaseData> record) {
-    current = record.get();
+    _Instance = record.get();
     kept = std::move(record);
 }
 
 BaseData::BaseData() {
-    current = this;
+    _Instance = this;
 }
 
 void LevelBasedData::Reflect(Type<LevelBasedData>& type) {

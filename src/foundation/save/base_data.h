@@ -7,7 +7,8 @@
 
 namespace Orvane::SaveSystem {
 
-/// Base of a game's save record. The one that was made or loaded last is the current record, while it exists.
+/// Base of a game's save record. The one that was made or loaded last is the current record; once it is
+/// gone, the one that was loaded is current again.
 class BaseData : public Object {
 public:
     static void Reflect(Type<BaseData>& type);
@@ -19,7 +20,7 @@ public:
     /// Null when there is no current record. Throws `std::bad_cast` when it is no `T`.
     template <class T>
     static T* GetInstance() {
-        return current ? &dynamic_cast<T&>(Instance()) : nullptr;
+        return Current() ? &dynamic_cast<T&>(Instance()) : nullptr;
     }
 
     BaseData();
@@ -31,7 +32,9 @@ public:
     bool sounds = true;
 
 private:
-    static inline ClassWide<Ref<BaseData>> current;
+    static BaseData* Current() { return _Instance ? _Instance.Get().Get() : kept.Get().get(); }
+
+    static inline ClassWide<Ref<BaseData>> _Instance;
     static inline ClassWide<std::shared_ptr<BaseData>> kept;
 };
 

@@ -26,6 +26,12 @@ std::string FormatMoney(T value, std::string symbol, int decimalCount, CurrencyS
     return FormatNumber(value, "C" + std::to_string(decimalCount), format);
 }
 
+/// A value that has no more decimals than that stays as it is, although 1.15 * 100 falls just short of 115.
+double RoundDown(double value, int decimalCount) {
+    const double factor = std::pow(10.0, decimalCount);
+    return std::round(value * factor) / factor == value ? value : std::floor(value * factor) / factor;
+}
+
 float Difference(int a, int b) {
     return static_cast<float>(std::int64_t{a} - b);
 }
@@ -62,8 +68,7 @@ std::string ToHugeMoneyString(double value, int decimalCount) {
 
 std::string ToMoneyString(double value, std::string currencySymbol, int decimalCount,
                           CurrencySymbolPosition currencySymbolPosition) {
-    const double factor = std::pow(10.0, decimalCount);
-    return FormatMoney(std::floor(value * factor) / factor, std::move(currencySymbol), decimalCount,
+    return FormatMoney(RoundDown(value, decimalCount), std::move(currencySymbol), decimalCount,
                        currencySymbolPosition);
 }
 

@@ -70,7 +70,7 @@ int DensityGrid::VertexCount(float worldLength) const {
     return std::min(wholeCells, MAX_VERTEX_COUNT) + 1;
 }
 
-void DensityGrid::BuildLattice(Vector3Int dimensions, ChunkFactory instantiateChunk) {
+void DensityGrid::BuildLattice(Vector3Int dimensions) {
     if (m_MaxChunkSize <= 0) {
         throw std::invalid_argument(
             fmt::format("A grid's chunk size must be above 0, not {}", m_MaxChunkSize));
@@ -97,7 +97,7 @@ void DensityGrid::BuildLattice(Vector3Int dimensions, ChunkFactory instantiateCh
         SceneObject& object = SceneObject::Create("Chunk", GetTransform());
         object.SetLayer(GetObject().Layer());
         m_Chunks.push_back(
-            instantiateChunk(object, offset, glm::min(dimensions - 1 - offset, cellsPerChunk) + 1));
+            InstantiateChunk(object, offset, glm::min(dimensions - 1 - offset, cellsPerChunk) + 1));
     });
 }
 

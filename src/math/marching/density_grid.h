@@ -40,13 +40,12 @@ public:
     std::shared_ptr<Engine::Material> m_Material;
 
 protected:
-    /// Sets up the new "Chunk" object, given its first vertex and its vertex counts.
-    using ChunkFactory = FunctionRef<GridChunk&(SceneObject& object, Vector3Int offset, Vector3Int size)>;
-
     /// The vertices needed along a side. Throws `std::invalid_argument` for settings that give it no cell.
     int VertexCount(float worldLength) const;
     /// Replaces the lattice and its chunks.
-    void BuildLattice(Vector3Int dimensions, ChunkFactory instantiateChunk);
+    void BuildLattice(Vector3Int dimensions);
+    /// The side of a cell.
+    float ResolutionStep() const { return 1.0f / static_cast<float>(m_Resolution); }
 
     bool Contains(Vector3Int vertex) const {
         return glm::all(glm::greaterThanEqual(vertex, Vector3Int(0))) &&
@@ -60,6 +59,9 @@ protected:
     std::vector<float> m_VertexMap;
 
 private:
+    /// Sets up the new "Chunk" object, given its first vertex and its vertex counts.
+    virtual GridChunk& InstantiateChunk(SceneObject& object, Vector3Int offset, Vector3Int size) = 0;
+
     static int FlatIndex(Vector3Int at, Vector3Int size) { return at.x + (at.y + at.z * size.y) * size.x; }
 
     int cellsPerChunk = 1;  ///< `m_MaxChunkSize` as it was when the chunks were made.

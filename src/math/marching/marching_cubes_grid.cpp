@@ -41,18 +41,17 @@ void MarchingCubesGrid::Awake() {
 }
 
 void MarchingCubesGrid::Initialize() {
-    const Vector3Int dimensions{VertexCount(m_WorldSize.x), VertexCount(m_WorldSize.y),
-                                VertexCount(m_WorldSize.z)};
-    const float step = 1.0f / static_cast<float>(m_Resolution);
-    BuildLattice(dimensions, [&](SceneObject& object, Vector3Int offset, Vector3Int size) -> GridChunk& {
-        auto& chunk = object.AddComponent<MarchingCubesGridChunk>();
-        chunk.Initialize(offset, size, step, ComputeBorderCase(offset, size), *this);
-        return chunk;
-    });
+    BuildLattice({VertexCount(m_WorldSize.x), VertexCount(m_WorldSize.y), VertexCount(m_WorldSize.z)});
     if (m_RoundedRectangleRadius > 0.0f && !std::exchange(shrunk, true)) {
-        GetTransform().SetLocalScale(GetTransform().LocalScale() * (1.0f - step));
+        GetTransform().SetLocalScale(GetTransform().LocalScale() * (1.0f - ResolutionStep()));
     }
     Reset();
+}
+
+GridChunk& MarchingCubesGrid::InstantiateChunk(SceneObject& object, Vector3Int offset, Vector3Int size) {
+    auto& chunk = object.AddComponent<MarchingCubesGridChunk>();
+    chunk.Initialize(offset, size, ResolutionStep(), ComputeBorderCase(offset, size), *this);
+    return chunk;
 }
 
 void MarchingCubesGrid::Reset() {

@@ -61,6 +61,7 @@ private:
     };
 
     void Awake() override;
+    GridChunk& InstantiateChunk(SceneObject& object, Vector3Int offset, Vector3Int size) override;
 
     int ComputeBorderCase(Vector3Int offset, Vector3Int size) const;
     float GetDefaultValue() const;

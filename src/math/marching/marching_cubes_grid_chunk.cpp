@@ -45,6 +45,10 @@ void MarchingCubesGridChunk::UpdateMesh() {
     m_Renderer->shadows = grid.Shadows();
 }
 
+Vector3 MarchingCubesGridChunk::GetWorldVertex(const MarchingCubesGrid& grid, Vector3Int vertex) const {
+    return Vector3(vertex) * m_ResolutionStep - grid.WorldSize() / 2.0f;
+}
+
 void MarchingCubesGridChunk::MarchCell(const MarchingCubesGrid& grid, Vector3Int cell) {
     std::array<float, std::size(CORNERS)> densities;
     int cellCase = 0;
@@ -55,10 +59,9 @@ void MarchingCubesGridChunk::MarchCell(const MarchingCubesGrid& grid, Vector3Int
     }
     if (EDGE_MAP[cellCase] == 0) return;
 
-    const Vector3 gridOrigin = -grid.WorldSize() / 2.0f - GetTransform().LocalPosition();
+    const Vector3 origin = GetTransform().LocalPosition();
     const auto cornerAt = [&](int corner) {
-        return DensitySample{gridOrigin + Vector3(CornerOf(cell, corner)) * m_ResolutionStep,
-                             densities[corner]};
+        return DensitySample{GetWorldVertex(grid, CornerOf(cell, corner)) - origin, densities[corner]};
     };
     std::array<Vector3, std::size(EDGES)> cuts;
     for (int edge = 0; edge < std::ssize(EDGES); ++edge) {

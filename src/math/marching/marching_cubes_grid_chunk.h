@@ -15,6 +15,8 @@ public:
     void UpdateMesh() override;
 
 private:
+    /// Where a vertex of the grid lies in the grid's space.
+    Vector3 GetWorldVertex(const MarchingCubesGrid& grid, Vector3Int vertex) const;
     void MarchCell(const MarchingCubesGrid& grid, Vector3Int cell);
     void DrawTriangle(Vector3 a, Vector3 b, Vector3 c);
 

@@ -31,16 +31,16 @@ void MarchingSquaresGrid::Reflect(Type<MarchingSquaresGrid>& type) {
 }
 
 void MarchingSquaresGrid::Initialize() {
-    const Vector3Int dimensions{VertexCount(m_WorldSize.x), VertexCount(m_WorldSize.y), 1};
-    BuildLattice(dimensions, [&](SceneObject& object, Vector3Int offset, Vector3Int size) -> GridChunk& {
-        auto& chunk = object.AddComponent<MarchingSquaresGridChunk>();
-        chunk.Initialize(Vector2Int(offset), Vector2Int(size), 1.0f / static_cast<float>(m_Resolution),
-                         *this);
-        return chunk;
-    });
+    BuildLattice({VertexCount(m_WorldSize.x), VertexCount(m_WorldSize.y), 1});
     m_Components = GetObject().GetComponents<MarchingSquaresComponent>();
     for (const auto& addOn : m_Components) addOn->_Initialize(*this);
     Reset();
+}
+
+GridChunk& MarchingSquaresGrid::InstantiateChunk(SceneObject& object, Vector3Int offset, Vector3Int size) {
+    auto& chunk = object.AddComponent<MarchingSquaresGridChunk>();
+    chunk.Initialize(Vector2Int(offset), Vector2Int(size), ResolutionStep(), *this);
+    return chunk;
 }
 
 void MarchingSquaresGrid::Reset() {

@@ -49,6 +49,7 @@ private:
     using VertexVisitor = FunctionRef<void(Vector2Int vertex, float density)>;
 
     void Awake() override { Initialize(); }
+    GridChunk& InstantiateChunk(SceneObject& object, Vector3Int offset, Vector3Int size) override;
 
     float InitialDensity(Vector2Int vertex) const;
     /// From the world to cells from the first vertex.

@@ -31,7 +31,7 @@ void MarchingSquaresLabeling::Initialize() {
     m_LabelMap.assign(m_MapDimensions.x * m_MapDimensions.y, DEFAULT_LABEL);
 }
 
-void MarchingSquaresLabeling::UpdateGrid() {
+void MarchingSquaresLabeling::AddLabel() {
     ResetLabel();
     int nextLabel = 1;
     for (int y = 0; y < m_MapDimensions.y; ++y) {

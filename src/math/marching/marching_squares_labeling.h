@@ -39,7 +39,7 @@ public:
     };
 
     void Initialize() override;
-    void UpdateGrid() override;
+    void UpdateGrid() override { AddLabel(); }
     std::string GetDebugString(int x, int y) const override;
 
     /// As of the last update. Throws `std::out_of_range` for an index outside the grid.
@@ -49,6 +49,8 @@ public:
 private:
     void SetLabel(Vector2Int vertex, int label);
     bool IsUnlabelledMatter(Vector2Int vertex) const;
+    /// Labels every vertex anew.
+    void AddLabel();
     void ResetLabel();
     /// Floods the region that holds `start`.
     void ReviewNeighbours(Vector2Int start, int label);

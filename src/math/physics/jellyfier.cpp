@@ -12,6 +12,10 @@ void Jellyfier::Reflect(Type<Jellyfier>& type) {
     type.Field("fallForce", &Jellyfier::fallForce);
     type.Field("stiffness", &Jellyfier::stiffness);
     type.Field("friction", &Jellyfier::friction);
+    type.Method("SetBounceSpeed", &Jellyfier::SetBounceSpeed);
+    type.Method("SetFallForce", &Jellyfier::SetFallForce);
+    type.Method("SetStiffness", &Jellyfier::SetStiffness);
+    type.Method("SetFriction", &Jellyfier::SetFriction);
 }
 
 void Jellyfier::Awake() {

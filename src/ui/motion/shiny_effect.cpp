@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "foundation/extensions/animation_extensions.h"
 
 namespace Orvane::UI::Widgets {
 
@@ -43,7 +44,7 @@ Routine ShinyEffect::KeepSweeping() {
 }
 
 Routine ShinyEffect::Sweep() {
-    const float duration = m_Curve.Duration();
+    const float duration = AnimationExtensions::GetDuration(m_Curve);
     bool hasFinished = false;
     for (float clock = 0.0f; clock < duration;) {
         clock += Time::Delta();

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "foundation/extensions/animation_extensions.h"
 
 namespace Orvane::Animation::TweenLib {
 namespace {
@@ -26,7 +27,7 @@ Routine FollowValue(const Curve& curve, std::function<void(float)> apply, float 
 
 /// Gives `apply` the share of the curve's length that has passed.
 Routine FollowTime(const Curve& curve, std::function<void(float)> apply) {
-    const float length = GetAnimationCurve(curve).Duration();
+    const float length = AnimationExtensions::GetDuration(GetAnimationCurve(curve));
     return Tween([length, apply](float clock) { apply(clock < length ? clock / length : 1.0f); }, curve);
 }
 
@@ -49,7 +50,7 @@ void SetRotationIn(Transform& t, Space space, Quaternion rotation) {
 }  // namespace
 
 Routine Tween(TweenAction action, Curve curve, float speed) {
-    const float duration = GetAnimationCurve(curve).Duration();
+    const float duration = AnimationExtensions::GetDuration(GetAnimationCurve(curve));
     for (float clock = 0.0f; clock < duration;) {
         action(clock);
         clock += Time::Delta() * speed;

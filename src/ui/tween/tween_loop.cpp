@@ -28,12 +28,12 @@ void TweenLoop::Reflect(Type<TweenLoop>& type) {
     type.Field("m_TargetColor", &TweenLoop::m_TargetColor);
     type.Field("m_TargetGradient", &TweenLoop::m_TargetGradient);
     type.Field("m_IndependantTimeScale", &TweenLoop::m_IndependantTimeScale);
-    type.State("m_Ready", &TweenLoop::m_Ready);
     type.State("Paused", &TweenLoop::Paused);
     type.Method("StartLoop", &TweenLoop::StartLoop);
     type.Method("PauseLoop", &TweenLoop::PauseLoop);
     type.Method("ResumeLoop", &TweenLoop::ResumeLoop);
     type.Method("StopLoop", &TweenLoop::StopLoop);
+    type.Method("OnValidate", &TweenLoop::OnValidate);
 }
 
 void TweenLoop::StartLoop() {
@@ -54,6 +54,10 @@ void TweenLoop::ResumeLoop() {
 void TweenLoop::StopLoop() {
     m_Paused = false;
     m_Sequence.Kill();
+}
+
+void TweenLoop::OnValidate() {
+    if (m_Ready && (m_AutoStart || m_Sequence.IsPlaying())) StartLoop();
 }
 
 void TweenLoop::Awake() {

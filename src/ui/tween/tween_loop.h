@@ -20,6 +20,8 @@ public:
     void ResumeLoop();
     void StopLoop();
     bool Paused() const { return m_Paused; }
+    /// For a tool to call after it has changed the settings: rebuilds a loop that plays or starts by itself.
+    void OnValidate();
 
     bool m_AutoStart = true;
     float m_DelayOnStart = 0.0f;

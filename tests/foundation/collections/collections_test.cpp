@@ -2,7 +2,9 @@
 
 #include "engine/reflect/json.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/resources.h"
 #include "foundation/collections/array_extensions.h"
+#include "foundation/collections/asset_dictionaries.h"
 #include "foundation/collections/pair.h"
 #include "foundation/collections/serializable_dictionary.h"
 #include "support/engine_test.h"
@@ -31,6 +33,16 @@ TEST_F(CollectionsTest, ADictionaryLoadsFromArraysOrPairs) {
     EXPECT_THROW(Json::ReadRecord<StringIntDictionary>(R"({"keys": ["a", "b"], "values": [1]})"),
                  std::out_of_range);
     EXPECT_THROW(Json::ReadRecord<StringIntDictionary>(R"([["a"]])"), ValueError);
+}
+
+TEST_F(CollectionsTest, ADictionarysValuesMayBeAssetsOrRecords) {
+    const auto sounds =
+        FromValue<StringAudioDictionary>(Json::Parse(R"([["hit", "blip_1"]])"), SceneResolver());
+    EXPECT_EQ(sounds.Item("hit")->name, "blip_1");
+
+    StringGradientDictionary skies;
+    skies.Add("dusk", Gradient{{{0.0f, Colors::RED}, {1.0f, Colors::BLUE}}});
+    EXPECT_EQ(FromValue<StringGradientDictionary>(ToValue(skies)).Item("dusk").Evaluate(1.0f), Colors::BLUE);
 }
 
 TEST_F(CollectionsTest, ANewKeyTakesThePlaceOfTheLastRemoved) {

@@ -1,4 +1,5 @@
 #include "engine/scene/resources.h"
+#include "foundation/editor/hierarchy_header.h"
 #include "foundation/extensions/animation_extensions.h"
 #include "foundation/extensions/camera_extensions.h"
 #include "foundation/extensions/material_extensions.h"
@@ -29,6 +30,15 @@ TEST_F(SceneExtensionsTest, ChildrenLeaveAndComeBackInOrder) {
     EXPECT_EQ(root.ChildCount(), 0);
 }
 
+TEST_F(SceneExtensionsTest, AHeaderLoadsFromDataAndGoesToTheWorldsOrigin) {
+    const auto header = Spawn(R"({"position": [1, 2, 3], "children": [{"components": [
+        {"type": "HierarchyHeader", "title": "Traps", "alignment": "Center"}]}]})")
+                            ->GetComponentInChildren<EditorTools::HeaderEditor::HierarchyHeader>();
+    header->MoveToOrigin();
+    EXPECT_EQ(header->title, "Traps");
+    EXPECT_EQ(header->GetTransform().LocalPosition(), Vector3(-1, -2, -3));
+}
+
 TEST_F(SceneExtensionsTest, MarginsAreMeasuredInwards) {
     RectTransform& parent = SceneObject::CreateRect("Parent").GetRect();
     RectTransform& rect = SceneObject::CreateRect("Rect", parent).GetRect();
@@ -54,6 +64,10 @@ TEST_F(SceneExtensionsTest, ACameraIsAimedByItsWidth) {
     EXPECT_THAT(GetNormalizedScreenPosition(camera, atRightEdge), IsNear(Vector2(1, 0.5f), 1e-4f));
     EXPECT_THAT(GetWorldPositionOnPlane(camera, {camera.PixelWidth(), camera.PixelHeight() / 2}, 10),
                 IsNear(atRightEdge, 1e-2f));
+
+    camera.orthographic = true;
+    SetHorizontalOrthographicSize(camera, 20);
+    EXPECT_THAT(GetNormalizedScreenPosition(camera, atRightEdge), IsNear(Vector2(0.75f, 0.5f), 1e-4f));
 
     RemoveCulling(camera, "Default");
     EXPECT_EQ(camera.cullingMask.bits, ~1u);

@@ -71,6 +71,12 @@ TEST_F(ObjectPoolTest, AParticleEffectComesBackByItself) {
         EXPECT_EQ(pool->AvailableCount(), 1);
     }
     EXPECT_TRUE(TakeWarnings().empty());
+
+    pool->PoolTake();
+    RunSeconds(0.2);
+    pool->Clear();
+    RunSeconds(0.3);
+    EXPECT_EQ(pool->AvailableCount(), 1) << "one that is taken back early must not come back again";
 }
 
 }  // namespace

@@ -59,9 +59,11 @@ TEST_F(SaveTest, TheCurrentRecordSurvivesARelaunch) {
     EXPECT_EQ(loaded->motto, " <a & b>\n");
     EXPECT_EQ(BaseData::Instance().coins, 7);
 
-    const BaseData newer;
-    EXPECT_EQ(&BaseData::Instance(), &newer);
+    auto newer = std::make_unique<BaseData>();
+    EXPECT_EQ(&BaseData::Instance(), newer.get());
     EXPECT_THROW(BaseData::GetInstance<TestData>(), std::bad_cast);
+    newer.reset();
+    EXPECT_EQ(BaseData::GetInstance<TestData>(), loaded.get());
 }
 
 TEST_F(SaveTest, LoadsWhatAnotherWriterMade) {

@@ -83,11 +83,18 @@ TEST_F(TextTest, Base64FollowsTheStandard) {
 
 TEST_F(TextTest, HugeMoneyRoundsDownAndBuildsItsOwnTable) {
     EXPECT_FALSE(HugeMoneySuffixesInitialized());
-    const std::pair<double, const char*> cases[] = {
-        {0, "0"},           {999.9, "999"},        {-1500.5, "-1,501"},
-        {1000, "1.00K"},    {1999, "1.99K"},       {1234567, "1.23M"},
-        {1.5e15, "1.50aa"}, {5.555e90, "5.55az"},  {5.555e93, "5.55ba"},
-        {1e306, "1.00dt"},  {INFINITY, "Infinity"}};
+    const std::pair<double, const char*> cases[] = {{0, "0"},
+                                                    {999.9, "999"},
+                                                    {-1500.5, "-1,501"},
+                                                    {1000, "1.00K"},
+                                                    {1150, "1.15K"},
+                                                    {1999, "1.99K"},
+                                                    {1234567, "1.23M"},
+                                                    {1.5e15, "1.50aa"},
+                                                    {5.555e90, "5.55az"},
+                                                    {5.555e93, "5.55ba"},
+                                                    {1e306, "1.00dt"},
+                                                    {INFINITY, "Infinity"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(ToHugeMoneyString(value), text);
 
     Culture::SetCurrent(Culture::Named("de-DE"));

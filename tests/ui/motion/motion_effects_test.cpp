@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/canvas_item_test.h"
 #include "ui/motion/shaker.h"
 #include "ui/motion/shiny_effect.h"
@@ -74,6 +75,25 @@ TEST_F(MotionEffectsTest, EachLoopFollowsItsCurveAndRestoresItsStart) {
         EXPECT_NEAR(read(), atQuarter, 1e-2);
         loop.SetEnabled(false);
         EXPECT_NEAR(read(), start, 1e-3);
+    }
+}
+
+TEST_F(MotionEffectsTest, AColourLoopPrefersTheSpriteToTheImage) {
+    const std::pair<std::string, Color> cases[] = {{"Alpha", {1, 1, 1, 0}},
+                                                   {"SpriteImageColor", Colors::RED}};
+    for (const auto& [animation, atQuarter] : cases) {
+        SCOPED_TRACE(animation);
+        Place(R"({ "type": "Image" }, { "type": "SpriteRenderer" },
+                 { "type": "UILoopAnimation", "m_CurvePeriod": 2, "m_CurveAmplitude": -1, "m_TargetColor": "#FF0000",
+                   "m_AnimationType": ")" +
+              animation + "\" }");
+        const Color& color = Get<SpriteRenderer>().color;
+        RunSeconds(0.5);
+        EXPECT_THAT(Vector2(color.g, color.a), IsNear(Vector2(atQuarter.g, atQuarter.a), 1e-2));
+        EXPECT_EQ(Get<Image>().color, Colors::WHITE);
+
+        item->GetObject().SetActive(false);
+        EXPECT_EQ(color, Colors::WHITE);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/device/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/canvas_item_test.h"
 #include "ui/tween/tween_loop.h"
 #include "ui/tween/tween_presets.h"
@@ -114,6 +115,27 @@ TEST_F(TweenLayerTest, ALoopWaitsPausesAndMayKeepItsValue) {
     RunSeconds(0.85);
     Get<TweenLoop>().StopLoop();
     EXPECT_NEAR(Get<CanvasGroup>().alpha, 0.5f, 0.05);
+}
+
+TEST_F(TweenLayerTest, ASpritesLoopTakesNewSettingsOnlyWhileItPlays) {
+    Place(R"({ "type": "SpriteRenderer" },
+             { "type": "TweenLoop", "m_AutoStart": false, "m_AnimationType": "Color", "m_TargetColor": "#FF0000" })");
+    TweenLoop& loop = Get<TweenLoop>();
+    const Color& color = Get<SpriteRenderer>().color;
+    loop.OnValidate();
+    RunSeconds(0.25);
+    EXPECT_EQ(color, Colors::WHITE);
+
+    loop.StartLoop();
+    RunSeconds(0.25);
+    EXPECT_THAT(Vector2(color.r, color.g), IsNear(Vector2(1, 0.5f), 1e-3));
+
+    loop.m_AnimationType = TweenLoop::AnimationType::Gradient;
+    loop.OnValidate();
+    RunSeconds(0.25);
+    EXPECT_THAT(Vector2(color.r, color.g), IsNear(Vector2(0.5f), 1e-3));
+    loop.StopLoop();
+    EXPECT_EQ(color, Colors::WHITE);
 }
 
 TEST_F(TweenLayerTest, ALoopNamesWhatItsObjectLacks) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/canvas_item_test.h"
 
 namespace Orvane::Animation::TweenLib {
@@ -23,6 +24,7 @@ TEST_F(TweenLibTest, TheDriverStepsOnceAFrameAndEndsOnTheCurvesLength) {
 TEST_F(TweenLibTest, EachOperationFollowsOrClampsAnOvershoot) {
     const Curve over = AnimationCurve::Linear(0, 0, 0.5f, 2);
     const Ref<Camera> camera = Spawn<Camera>();
+    const Ref<SpriteRenderer> sprite = Spawn<SpriteRenderer>();
     const auto material = std::make_shared<Material>();
     const auto angle = [&] { return item->EulerAngles().z; };
     const auto scale = [&] { return item->LocalScale().y; };
@@ -35,6 +37,8 @@ TEST_F(TweenLibTest, EachOperationFollowsOrClampsAnOvershoot) {
          5},
         {[&] { return ChangeColor(Get<Image>(), Colors::BLACK, Colors::RED, over); },
          [&] { return Get<Image>().color.r; }, 0.4f, 1},
+        {[&] { return ChangeColor(sprite, Colors::BLACK, Colors::RED, over); },
+         [&] { return sprite->color.r; }, 0.4f, 1},
         {[&] { return SetShaderFloat(material, Shader::PropertyId("_Glow"), 0, 5, over); },
          [&] { return material->GetFloat("_Glow"); }, 2, 5},
         {[&] {

@@ -2,7 +2,7 @@
 
 #include "foundation/orvane.h"
 
-namespace Orvane::Rendering {
+namespace Orvane::PhysicsTools {
 
 /// Spins its object about the world's up axis.
 class Rotator : public Component {
@@ -15,4 +15,4 @@ private:
     }
 };
 
-}  // namespace Orvane::Rendering
+}  // namespace Orvane::PhysicsTools
