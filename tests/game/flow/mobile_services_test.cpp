@@ -65,6 +65,29 @@ TEST_F(MobileServicesTest, OnlyAWatchedVideoGrantsItsContinueAndOnlyOnce) {
     EXPECT_EQ(Course().segments.size(), segments + 1);
 }
 
+TEST_F(MobileServicesTest, EachVideoPaysOnceAndItsButtonIsGreyUntilTheNextIsReady) {
+    Boot(1);
+    Save::data->skins = {0, 6, 7, 8, 9, 10, 11};
+    const int purse = Crowd().GetTotalCount() * 5;
+    const Ref<Image> face =
+        Screens().BTN_GetRewardMultiplicator->GetTransform().Child(0).GetComponent<Image>();
+    WinRound();
+    RunSeconds(3);
+
+    for (const auto& [request, pay] :
+         {std::pair{"call Customization.GetRewardedCoins", 200},
+          {"call Customization.GetRewardMultiplicator", 2 * purse},
+          {"call GameManager.OnUnlockMysteryBox\nwait 1\ntap BTN_MysteryBox", 700}}) {
+        const int before = Save::data->coins;
+        EXPECT_EQ(face->color, Screens().availableColor);
+        Play(request);
+        Play("wait 1\ntap RewardButton");
+        EXPECT_EQ(face->color, Screens().unavailableColor);
+        RunSeconds(3);
+        EXPECT_EQ(Save::data->coins, before + pay) << request;
+    }
+}
+
 TEST_F(MobileServicesTest, WinningTheSixthLevelAsksForARating) {
     for (const auto& [level, mayAsk, dialogs] : {std::tuple{5, true, 1}, {5, false, 0}, {4, true, 0}}) {
         Relaunch();
