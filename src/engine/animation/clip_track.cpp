@@ -65,7 +65,9 @@ ClipAddress ClipAddress::Parse(std::string_view text) {
         address.object = text.substr(0, colon);
         text.remove_prefix(colon + 1);
     }
-    if (const auto dot = text.find('.'); dot != text.npos && text[0] >= 'A' && text[0] <= 'Z') {
+    if (auto dot = text.find('.'); dot != text.npos && text[0] >= 'A' && text[0] <= 'Z') {
+        // A type's name may have dots of its own.
+        while (!Registry::Find(text.substr(0, dot)) && dot != text.rfind('.')) dot = text.find('.', dot + 1);
         address.type = &Registry::Get(text.substr(0, dot));
         text.remove_prefix(dot + 1);
     }

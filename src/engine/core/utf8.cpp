@@ -1,5 +1,6 @@
 #include "engine/core/utf8.h"
 
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -24,6 +25,10 @@ std::string Encode(std::u32string_view characters) {
     for (const char32_t code : characters) unicode.append(static_cast<UChar32>(code));
     std::string text;
     return unicode.toUTF8String(text);
+}
+
+bool IsLetter(char32_t character) {
+    return u_isalpha(static_cast<UChar32>(character));
 }
 
 }  // namespace Engine::Utf8

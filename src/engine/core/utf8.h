@@ -12,4 +12,7 @@ char32_t TakeFirst(std::string_view& text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
+/// In any script.
+bool IsLetter(char32_t character);
+
 }  // namespace Engine::Utf8

@@ -17,6 +17,11 @@ public:
 
     virtual bool IsSupported() const { return true; }
     virtual void Play(HapticType type);
+    /// `intensity` and `sharpness` run from 0 to 1.
+    virtual void PlayContinuous(float intensity, float sharpness, float seconds);
+
+    /// Falls back on a plain vibration where haptics are not supported.
+    void PlayOrVibrate(HapticType type);
 
     static inline ClassWide<std::shared_ptr<Haptics>> current;
 };

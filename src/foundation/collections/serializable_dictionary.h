@@ -4,6 +4,7 @@
 
 #include "engine/reflect/access.h"
 #include "foundation/collections/ordered_table.h"
+#include "foundation/collections/stored_bool.h"
 #include "foundation/orvane.h"
 
 namespace Orvane::Programming::Serialization {
@@ -53,21 +54,7 @@ public:
     }
 
 private:
-    /// `std::vector<bool>` cannot be reflected, having no addressable items.
-    struct Flag {
-        static void Reflect(Type<Flag>& type) {
-            type.Field("value", &Flag::value);
-            type.Shorthand(
-                [](Flag& flag, const Value& value, const Resolver&) { flag.value = value.AsBool(); },
-                [](const Flag& flag) { return Value(flag.value); });
-        }
-
-        Flag(bool value = false) : value(value) {}
-        operator bool() const { return value; }
-
-        bool value;
-    };
-    using Stored = std::conditional_t<std::is_same_v<V, bool>, Flag, V>;
+    using Stored = std::conditional_t<std::is_same_v<V, bool>, StoredBool, V>;
 
     static void ReadPairs(SerializableDictionary& dictionary, const Value& pairs, const Resolver& resolver) {
         dictionary = {};

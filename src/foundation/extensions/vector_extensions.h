@@ -28,4 +28,10 @@ namespace Orvane::VectorExtensions {
     return {vector.x * cosine - vector.y * sine, vector.x * sine + vector.y * cosine};
 }
 
+/// Goes `maxDistance` at most, and stops exactly on the target.
+[[nodiscard]] inline Vector3 MoveTowards(Vector3 point, Vector3 target, float maxDistance) {
+    if (glm::distance(point, target) <= maxDistance) return target;
+    return point + Normalized(target - point) * maxDistance;
+}
+
 }  // namespace Orvane::VectorExtensions

@@ -24,8 +24,7 @@ public:
 private:
     void Awake() override { instance = this; }
 
-    void Launch(Transform& coin, float delay) const;
-    Vector3 DrawScatter() const;
+    int DrawRadius() const;
 };
 
 }  // namespace Tollan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/engine_test.h"
+#include "frame/sample_game/game_manager.h"
+
+namespace Orvane::GameTemplate {
+
+/// The runner sample, at the menu of its first level.
+class SampleGameTest : public EngineTest {
+protected:
+    SampleGameTest() {
+        options.scene = "samples/runner";
+        Relaunch();
+        RunFrames();
+    }
+
+    static Snippets::GameManager& Game() { return *Snippets::GameManager::Instance(); }
+    static Snippets::Data& Record() { return *Game().data; }
+    static Transform& Find(const char* name) { return Scene::FindObject(name, Inactive::Include)->GetTransform(); }
+
+    void GoToLevel(int number) {
+        Snippets::GameManager::SetCurrentLevel(number);
+        RunFrames(3);
+    }
+};
+
+}  // namespace Orvane::GameTemplate
