@@ -31,12 +31,15 @@ void RegisterFrameTypes() {
     Registry::Add<CameraUtils::HorizontalFOVLock, Widgets::SmoothFollow>(Module::Toolkit);
     Registry::Add<Settings::BaseSettings, Coins, GameType, StateManager, StateTemplate>(Module::Toolkit);
     Registry::Add<LevelIndicator, LevelProgression::LevelProgressionManager>(Module::Toolkit);
-    Registry::Add<Colors::ColorPaletteData, Colors::ColorPaletteLinker, Colors::ColorPaletteManager>(Module::Toolkit);
+    Registry::Add<Colors::ColorPaletteData, Colors::ColorPaletteLinker, Colors::ColorPaletteManager>(
+        Module::Toolkit);
     Registry::Add<CoinBehaviour, FinishLineBehaviour, PathBuilder, RunnerBehaviour>(Module::Toolkit);
-    Registry::Add<Snippets::GameManager, Snippets::InputManager, Snippets::InterfaceManager, Snippets::LevelManager, Snippets::Library, Snippets::SettingsUI>(Module::Toolkit);
+    Registry::Add<Snippets::GameManager, Snippets::InputManager, Snippets::InterfaceManager,
+                  Snippets::LevelManager, Snippets::Library, Snippets::SettingsUI>(Module::Toolkit);
     Registry::Add<UIWidget::CoinInstantiator, UIWidget::CoinText, UIWidget::LevelText>(Module::Toolkit);
     Registry::Add<SplashScreen::LoadingScene>(Module::Toolkit);
-    Registry::Add<Tutorial::StepParameters, Tutorial::TutorialEvents, Tutorial::TutorialManager>(Module::Toolkit);
+    Registry::Add<Tutorial::StepParameters, Tutorial::TutorialEvents, Tutorial::TutorialManager>(
+        Module::Toolkit);
     Registry::Add<Vibration::VibrationManager>(Module::Toolkit);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/render/camera.h"
-#include "support/engine_test.h"
 #include "frame/camera/horizontal_fov_lock.h"
 #include "frame/camera/smooth_follow.h"
+#include "support/engine_test.h"
 
 namespace Orvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/resources.h"
-#include "support/engine_test.h"
 #include "frame/palettes/color_palette_linker.h"
 #include "frame/palettes/color_palette_manager.h"
+#include "support/engine_test.h"
 
 namespace Orvane::Colors {
 namespace {
@@ -19,7 +19,8 @@ protected:
           "m_ColorPaletteData": [
             { "m_SavedColors": [["a", { "m_Color": "#ff0000" }], ["b", { "m_Color": "#00ff00" }]] },
             { "m_SavedColors": [["a", { "m_Name": "Other", "m_Color": "#0000ff" }]] },
-            null ] }] })")->GetComponent<ColorPaletteManager>();
+            null ] }] })")
+                      ->GetComponent<ColorPaletteManager>();
     }
 
     Ref<ColorPaletteLinker> Link(const std::string& component, const std::string& fields) {
@@ -37,7 +38,8 @@ TEST_F(PalettesTest, LoadingRecoloursWhatIsLinkedAndEnabled) {
     const auto sprite = Link(R"({ "type": "SpriteRenderer" })", R"("m_ColorID": "a")");
     const auto image = Link(R"({ "type": "Image" })", R"("m_ColorID": "a")");
     const auto stray = Link(R"({ "type": "Image", "color": "#123456" })", R"("m_ColorID": "unknown")");
-    const auto mesh = Link(R"({ "type": "MeshRenderer", "materials": [{}, {}] })", R"("m_ColorPaletteBaseVariables":
+    const auto mesh =
+        Link(R"({ "type": "MeshRenderer", "materials": [{}, {}] })", R"("m_ColorPaletteBaseVariables":
         { "m_ColorIDs": ["a", "a"], "m_ColorsIndexes": [1, 0], "m_ChangeMaterialsColor": [true, false] })");
     ColorPaletteManager::Palette announced;
     ColorPaletteManager::OnColorsChanged->Add(&owner, [&](auto palette) { announced = palette; });
@@ -74,7 +76,8 @@ TEST_F(PalettesTest, ABadPaletteIsReportedAndChangesNothing) {
     EXPECT_EQ(Working("a").m_Color, SEA);
     manager->GetObject().SetActive(false);
     ColorPaletteManager::ChangeColorPalette(manager->ColorPaletteData()[0]);
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("not referenced"), HasSubstr("no Color Palette Manager")));
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr("not referenced"), HasSubstr("no Color Palette Manager")));
 }
 
 TEST_F(PalettesTest, ABadSlotLeavesEveryMaterialAlone) {

@@ -8,7 +8,8 @@ namespace {
 using PathBuilderTest = EngineTest;
 
 TEST_F(PathBuilderTest, JoinsLocalAndWorldPathsIntoOneRegularCurve) {
-    WriteData("templates/piece.json", R"({ "name": "Piece", "components": [{ "type": "BezierPath", "m_UseWorldSpace": false,
+    WriteData("templates/piece.json",
+              R"({ "name": "Piece", "components": [{ "type": "BezierPath", "m_UseWorldSpace": false,
         "m_BezierCurve": { "m_Points": [[0, 0, 0], [0, 0, 1], [0, 0, 2], [0, 0, 3]] } }] })");
     const auto object = Spawn(R"({ "name": "Builder", "rotation": [0, 90, 0],
       "components": [{ "type": "BezierPath" }, { "type": "PathBuilder" }],

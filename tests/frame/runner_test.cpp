@@ -50,7 +50,8 @@ TEST_F(RunnerTest, ItWinsOnceHoweverOftenItReachesTheFinish) {
 
 TEST_F(RunnerTest, ACoinPaysOnceAndGoes) {
     AddSecondCollider();
-    const auto coin = Spawn(R"({ "template": "samples/runner/coin", "components": [{ "type": "CoinBehaviour", "m_CoinValue": 1 }] })");
+    const auto coin = Spawn(
+        R"({ "template": "samples/runner/coin", "components": [{ "type": "CoinBehaviour", "m_CoinValue": 1 }] })");
     RunSeconds(0.5);
     EXPECT_EQ(Record().coins, 1);
     EXPECT_FALSE(Scene::FindObject("FlyingCoin"));

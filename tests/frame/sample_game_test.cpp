@@ -41,14 +41,16 @@ struct LevelReports : MobileToolkit::Analytics::AnalyticsPlatform {
 std::vector<std::string> ShownScreens() {
     std::vector<std::string> shown;
     for (const char* name : {"Menu", "InGame", "Win", "Lose", "Settings", "Level", "Coins"}) {
-        if (InterfaceManager::Instance()->GetTransform().Find(name)->GetObject().ActiveSelf()) shown.push_back(name);
+        if (InterfaceManager::Instance()->GetTransform().Find(name)->GetObject().ActiveSelf())
+            shown.push_back(name);
     }
     return shown;
 }
 
 int FlyingCoins() {
     const auto& siblings = InterfaceManager::Instance()->m_CNV_COINS->GetTransform().Children();
-    return std::ranges::count_if(siblings, [](Transform* coin) { return coin->GetObject().name.starts_with("Flying"); });
+    return std::ranges::count_if(
+        siblings, [](Transform* coin) { return coin->GetObject().name.starts_with("Flying"); });
 }
 
 TEST_F(SampleGameTest, AWonLevelAndTheSettingsAreFoundAgainAfterARelaunch) {
@@ -64,6 +66,7 @@ TEST_F(SampleGameTest, AWonLevelAndTheSettingsAreFoundAgainAfterARelaunch) {
     EXPECT_GT(coins, Game().coinPerWin);
 
     Relaunch();
+    App().LoadScene("samples/runner");
     RunSeconds(0.3);
     EXPECT_TRUE(Scene::FindObject("Island"));
     EXPECT_EQ(Find("Balance").GetComponent<Label>()->Text(), std::to_string(coins));
@@ -76,7 +79,8 @@ TEST_F(SampleGameTest, PauseAndResumeBothStoreTheRecord) {
         Record().version = "old";
         Record().selectedSkinColor = paused ? 1 : 2;
         App().SetPaused(paused);
-        EXPECT_EQ(std::regex_replace(*Preferences::Get("SAVE"), std::regex(R"(<\?.*\?>|</\w+>|\s)"), ""),
+        EXPECT_EQ(std::regex_replace(*Preferences::Get("SAVE"),
+                                     std::regex(R"(<\?.*\?>|</\w+>| xmlns[^>]*|\s)"), ""),
                   fmt::format("<Data><version>{}<coins>0<firstConnection>false<vibrations>true<sounds>true"
                               "<level>0<selectedSkinColor>{}",
                               Product::Version(), Record().selectedSkinColor));
@@ -84,12 +88,13 @@ TEST_F(SampleGameTest, PauseAndResumeBothStoreTheRecord) {
 }
 
 TEST_F(SampleGameTest, EachStateShowsItsScreens) {
-    const std::pair<State, std::vector<std::string>> cases[] = {{State::SETTINGS, {"Menu", "Settings", "Level", "Coins"}},
-                                                                {State::MENU, {"Menu", "Level", "Coins"}},
-                                                                {State::INGAME, {"InGame", "Level", "Coins"}},
-                                                                {State::SKIN, {"InGame", "Level", "Coins"}},
-                                                                {State::WIN, {"Win", "Coins"}},
-                                                                {State::LOSE, {"Lose"}}};
+    const std::pair<State, std::vector<std::string>> cases[] = {
+        {State::SETTINGS, {"Menu", "Settings", "Level", "Coins"}},
+        {State::MENU, {"Menu", "Level", "Coins"}},
+        {State::INGAME, {"InGame", "Level", "Coins"}},
+        {State::SKIN, {"InGame", "Level", "Coins"}},
+        {State::WIN, {"Win", "Coins"}},
+        {State::LOSE, {"Lose"}}};
     for (const auto& [state, screens] : cases) {
         StateManager::Instance()->ChangeState(state);
         RunSeconds(0.6);
@@ -118,9 +123,14 @@ TEST_F(SampleGameTest, TheMenuRebuildsTheLevelExceptAfterTheSettings) {
 }
 
 TEST_F(SampleGameTest, TheChosenGestureStartsTheGame) {
-    for (const auto& [gesture, starts] : {std::pair{GestureToStart::RELEASE, true}, {GestureToStart::MOVE, false}}) {
-        Relaunch();
-        InterfaceManager::Instance()->gestureToStart = gesture;
+    for (const auto& [gesture, starts] :
+         {std::pair{GestureToStart::RELEASE, true}, {GestureToStart::MOVE, false}}) {
+        InterfaceManager::Instance()->GetObject().Destroy();
+        RunFrames();
+        Spawn(fmt::format(R"({{ "template": "samples/runner/interface",
+            "components": [{{ "type": "Snippets.InterfaceManager", "gestureToStart": "{}" }}] }})",
+                          EnumName(gesture)));
+        GoToLevel(1);
         Input::QueueTouch(0, TouchPhase::Began, {270, 400});
         RunFrames(3);
         EXPECT_EQ(Game().GetState(), State::MENU);
@@ -138,7 +148,8 @@ TEST_F(SampleGameTest, LevelsAreReportedAndAnInterstitialComesOnlyAfterTheFirstF
     MobileToolkit::Ads::AdManager::Instance()->SetMaxTriesBetweenInterstitials(0);
     int menus = 0;
     GoToLevel(2);
-    StateManager::Instance()->UpdateStateChange.Add(&owner, [&](State state) { menus += state == State::MENU; });
+    StateManager::Instance()->UpdateStateChange.Add(&owner,
+                                                    [&](State state) { menus += state == State::MENU; });
 
     for (const bool withAd : {false, true}) {
         Game().InGame();
@@ -152,7 +163,8 @@ TEST_F(SampleGameTest, LevelsAreReportedAndAnInterstitialComesOnlyAfterTheFirstF
     Play("tap CloseButton\nuntil StateManager.currentState MENU 2");
     EXPECT_EQ(menus, 2);
     Game().Lose();
-    EXPECT_THAT(LevelReports::reports.Get(), ElementsAre("started 1", "won 1", "started 2", "won 2", "lost 3"));
+    EXPECT_THAT(LevelReports::reports.Get(),
+                ElementsAre("started 1", "won 1", "started 2", "won 2", "lost 3"));
 }
 
 TEST_F(SampleGameTest, ThePurseAnnouncesEveryChangeAndStopsAtItsLimit) {
@@ -183,7 +195,8 @@ TEST_F(SampleGameTest, TheCounterClimbsCoinByCoinAndDropsAtOnce) {
 
 TEST_F(SampleGameTest, ABurstShowsOneCoinInTenUpToItsLimit) {
     const auto burst = Scene::FindComponent<UIWidget::CoinInstantiator>();
-    for (const auto& [every, coins, shown] : {std::tuple{false, 5, 0}, {false, 100, 10}, {false, 2000, 100}, {true, 5, 5}}) {
+    for (const auto& [every, coins, shown] :
+         {std::tuple{false, 5, 0}, {false, 100, 10}, {false, 2000, 100}, {true, 5, 5}}) {
         burst->m_DisplayEveryObject = every;
         burst->InstantiateObject(coins, nullptr);
         EXPECT_EQ(FlyingCoins(), shown);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/engine_test.h"
 #include "frame/sample_game/game_manager.h"
+#include "support/engine_test.h"
 
 namespace Orvane::GameTemplate {
 
@@ -9,14 +9,15 @@ namespace Orvane::GameTemplate {
 class SampleGameTest : public EngineTest {
 protected:
     SampleGameTest() {
-        options.scene = "samples/runner";
-        Relaunch();
-        RunFrames();
+        App().LoadScene("samples/runner");
+        RunFrames(2);
     }
 
     static Snippets::GameManager& Game() { return *Snippets::GameManager::Instance(); }
     static Snippets::Data& Record() { return *Game().data; }
-    static Transform& Find(const char* name) { return Scene::FindObject(name, Inactive::Include)->GetTransform(); }
+    static Transform& Find(const char* name) {
+        return Scene::FindObject(name, Inactive::Include)->GetTransform();
+    }
 
     void GoToLevel(int number) {
         Snippets::GameManager::SetCurrentLevel(number);

@@ -42,8 +42,10 @@ protected:
         steps = Scene::FindComponents<ScriptedStep>();
         TutorialManager::OnTutorialStarted->Add(&owner, [this] { events.push_back("started"); });
         TutorialManager::OnTutorialFinished->Add(&owner, [this] { events.push_back("finished"); });
-        TutorialManager::OnStepStarted->Add(&owner, [this](auto step) { events.push_back("+" + step->EventName()); });
-        TutorialManager::OnStepFinished->Add(&owner, [this](auto step) { events.push_back("-" + step->EventName()); });
+        TutorialManager::OnStepStarted->Add(&owner,
+                                            [this](auto step) { events.push_back("+" + step->EventName()); });
+        TutorialManager::OnStepFinished->Add(
+            &owner, [this](auto step) { events.push_back("-" + step->EventName()); });
         RunFrames();
     }
 
@@ -51,7 +53,9 @@ protected:
         manager->LaunchStep(lesson);
         manager->FinishStep(lesson);
     }
-    static RectTransform& RectOf(const char* name) { return Scene::FindObject(name, Inactive::Include)->GetRect(); }
+    static RectTransform& RectOf(const char* name) {
+        return Scene::FindObject(name, Inactive::Include)->GetRect();
+    }
 
     Ref<TutorialManager> manager;
     std::vector<Ref<ScriptedStep>> steps;
@@ -62,8 +66,8 @@ TEST_F(TutorialTest, FinishesOnceWhenEveryStepHasBeenValidated) {
     steps[2]->done = true;
     manager->Initialize();
     for (const Lesson lesson : {Lesson::Fire, Lesson::Fire, Lesson::Aim, Lesson::Aim}) Take(lesson);
-    EXPECT_THAT(events,
-                ElementsAre("started", "+Fire", "-Fire", "+Fire", "-Fire", "+Aim", "-Aim", "finished", "+Aim", "-Aim"));
+    EXPECT_THAT(events, ElementsAre("started", "+Fire", "-Fire", "+Fire", "-Fire", "+Aim", "-Aim", "finished",
+                                    "+Aim", "-Aim"));
 }
 
 TEST_F(TutorialTest, OneThatIsDoneNeverStartsButShowsItsPersistentSteps) {
@@ -83,15 +87,18 @@ TEST_F(TutorialTest, WarnsOfEveryRequestThatItRefuses) {
         manager->LaunchStep(lesson);
     manager->FinishStep(Lesson::Fire);
 
-    const std::string launch = "[TUTORIAL:LaunchStep] This step ", finish = "[TUTORIAL:FinishStep] This step ";
+    const std::string launch = "[TUTORIAL:LaunchStep] This step ",
+                      finish = "[TUTORIAL:FinishStep] This step ";
     EXPECT_THAT(
         TakeWarnings(),
-        ElementsAre(finish + "'Aim' cannot be finished because you have not started a step.",
-                    launch + "'Missing' cannot be started because it does not exist.",
-                    launch + "'Fire' cannot be started because it has already been validated and/or it is persistent.",
-                    launch + "'Shop' cannot be started.",
-                    launch + "'Shop' cannot be started because you already have this step 'Aim' in progress.",
-                    finish + "'Fire' cannot be finished because you already have this step 'Aim' in progress."));
+        ElementsAre(
+            finish + "'Aim' cannot be finished because you have not started a step.",
+            launch + "'Missing' cannot be started because it does not exist.",
+            launch +
+                "'Fire' cannot be started because it has already been validated and/or it is persistent.",
+            launch + "'Shop' cannot be started.",
+            launch + "'Shop' cannot be started because you already have this step 'Aim' in progress.",
+            finish + "'Fire' cannot be finished because you already have this step 'Aim' in progress."));
     EXPECT_THAT(events, ElementsAre("started", "+Aim"));
 }
 

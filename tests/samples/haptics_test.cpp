@@ -20,8 +20,7 @@ struct Motor : Haptics, Device {
 using HapticsSampleTest = EngineTest;
 
 TEST_F(HapticsSampleTest, EachButtonReachesTheDevice) {
-    options.scene = "samples/haptics";
-    Relaunch();
+    App().LoadScene("samples/haptics");
     RunFrames();
     const auto motor = std::make_shared<testing::StrictMock<Motor>>();
     Haptics::current = motor;

@@ -18,7 +18,8 @@ void Haptics::Play(HapticType type) {
 }
 
 void Haptics::PlayContinuous(float intensity, float sharpness, float seconds) {
-    Log::Info(fmt::format("[Haptics] Play intensity {}, sharpness {} for {} s", intensity, sharpness, seconds));
+    Log::Info(
+        fmt::format("[Haptics] Play intensity {}, sharpness {} for {} s", intensity, sharpness, seconds));
 }
 
 void Haptics::PlayOrVibrate(HapticType type) {

@@ -14,24 +14,24 @@ public:
     using Director = Ref<Animation::Tweening::TweenDirector>;
 
     static void Reflect(Type<BaseInterfaceManager>& type) {
-    type.Field("delayBetweenNextAd", &BaseInterfaceManager::delayBetweenNextAd);
-    type.Field("levelBeforeFirstAd", &BaseInterfaceManager::levelBeforeFirstAd);
-    type.Field("m_Flash", &BaseInterfaceManager::m_Flash);
-    type.Field("m_Shaker", &BaseInterfaceManager::m_Shaker);
-    type.Field("m_CNV_MENU", &BaseInterfaceManager::m_CNV_MENU);
-    type.Field("m_CNV_INGAME", &BaseInterfaceManager::m_CNV_INGAME);
-    type.Field("m_CNV_WIN", &BaseInterfaceManager::m_CNV_WIN);
-    type.Field("m_SequenceWin", &BaseInterfaceManager::m_SequenceWin);
-    type.Field("m_CNV_LOSE", &BaseInterfaceManager::m_CNV_LOSE);
-    type.Field("m_SequenceLose", &BaseInterfaceManager::m_SequenceLose);
-    type.Field("m_CNV_SETTINGS", &BaseInterfaceManager::m_CNV_SETTINGS);
-    type.Field("m_SequenceSettingsAppear", &BaseInterfaceManager::m_SequenceSettingsAppear);
-    type.Field("m_SequenceSettingsDisappear", &BaseInterfaceManager::m_SequenceSettingsDisappear);
-    type.Field("m_CNV_LEVEL", &BaseInterfaceManager::m_CNV_LEVEL);
-    type.Field("m_CNV_COINS", &BaseInterfaceManager::m_CNV_COINS);
-    type.State("securityOnNextClicked", &BaseInterfaceManager::securityOnNextClicked);
-    type.Method("Flash", &BaseInterfaceManager::Flash);
-    type.Method("Shake", &BaseInterfaceManager::Shake);
+        type.Field("delayBetweenNextAd", &BaseInterfaceManager::delayBetweenNextAd);
+        type.Field("levelBeforeFirstAd", &BaseInterfaceManager::levelBeforeFirstAd);
+        type.Field("m_Flash", &BaseInterfaceManager::m_Flash);
+        type.Field("m_Shaker", &BaseInterfaceManager::m_Shaker);
+        type.Field("m_CNV_MENU", &BaseInterfaceManager::m_CNV_MENU);
+        type.Field("m_CNV_INGAME", &BaseInterfaceManager::m_CNV_INGAME);
+        type.Field("m_CNV_WIN", &BaseInterfaceManager::m_CNV_WIN);
+        type.Field("m_SequenceWin", &BaseInterfaceManager::m_SequenceWin);
+        type.Field("m_CNV_LOSE", &BaseInterfaceManager::m_CNV_LOSE);
+        type.Field("m_SequenceLose", &BaseInterfaceManager::m_SequenceLose);
+        type.Field("m_CNV_SETTINGS", &BaseInterfaceManager::m_CNV_SETTINGS);
+        type.Field("m_SequenceSettingsAppear", &BaseInterfaceManager::m_SequenceSettingsAppear);
+        type.Field("m_SequenceSettingsDisappear", &BaseInterfaceManager::m_SequenceSettingsDisappear);
+        type.Field("m_CNV_LEVEL", &BaseInterfaceManager::m_CNV_LEVEL);
+        type.Field("m_CNV_COINS", &BaseInterfaceManager::m_CNV_COINS);
+        type.State("securityOnNextClicked", &BaseInterfaceManager::securityOnNextClicked);
+        type.Method("Flash", &BaseInterfaceManager::Flash);
+        type.Method("Shake", &BaseInterfaceManager::Shake);
     }
 
     void Flash(float time = 1.0f) { m_Flash->Flash(time); }

@@ -11,7 +11,8 @@ constexpr float SECONDS_BETWEEN_COINS = 0.02f;
 
 void CoinFlight::Launch(SceneObject& coin, Vector3 counter) const {
     const auto reach = static_cast<float>(radius);
-    const Vector3 scatter = Vector3(std::cos(angle), std::sin(angle), 0) * (reach * reach * DEGREES_TO_RADIANS);
+    const Vector3 scatter =
+        Vector3(std::cos(angle), std::sin(angle), 0) * (reach * reach * DEGREES_TO_RADIANS);
 
     Transform& body = coin.GetTransform();
     body.SetLocalScale(Vector3(0.0f));

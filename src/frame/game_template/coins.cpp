@@ -24,7 +24,8 @@ void Coins::Reflect(Type<Coins>& type) {
     type.StaticMethod("Spend", &Spend);
     type.StaticMethod("Enough", &Enough);
     type.StaticMethod("SetCoins", &SetCoins)
-        .Mark(DebugTools::SelectionCheatAttribute("Set coins amount", 100, 100, 0, std::numeric_limits<int>::max()));
+        .Mark(DebugTools::SelectionCheatAttribute("Set coins amount", 100, 100, 0,
+                                                  std::numeric_limits<int>::max()));
 }
 
 void Coins::Gain(int amount) {

@@ -11,17 +11,17 @@ template <class T1, std::derived_from<SaveSystem::LevelBasedData> T2>
 class LevelBasedGameManager : public BaseGameManager<T1, T2> {
 public:
     static void Reflect(Type<LevelBasedGameManager>& type) {
-    type.Field("UI_Parent", &LevelBasedGameManager::UI_Parent);
-    type.Field("gameType", &LevelBasedGameManager::gameType);
-    type.Field("coinPerWin", &LevelBasedGameManager::coinPerWin);
-    type.State("data", &LevelBasedGameManager::data);
-    type.State("hasWin", &LevelBasedGameManager::hasWin);
-    type.State("canPlay", &LevelBasedGameManager::canPlay);
-    type.Method("InMenu", &LevelBasedGameManager::InMenu);
-    type.Method("InGame", &LevelBasedGameManager::InGame);
-    type.Method("InSettings", &LevelBasedGameManager::InSettings);
-    type.Method("Win", &LevelBasedGameManager::Win);
-    type.Method("Lose", &LevelBasedGameManager::Lose);
+        type.Field("UI_Parent", &LevelBasedGameManager::UI_Parent);
+        type.Field("gameType", &LevelBasedGameManager::gameType);
+        type.Field("coinPerWin", &LevelBasedGameManager::coinPerWin);
+        type.State("data", &LevelBasedGameManager::data);
+        type.State("hasWin", &LevelBasedGameManager::hasWin);
+        type.State("canPlay", &LevelBasedGameManager::canPlay);
+        type.Method("InMenu", &LevelBasedGameManager::InMenu);
+        type.Method("InGame", &LevelBasedGameManager::InGame);
+        type.Method("InSettings", &LevelBasedGameManager::InSettings);
+        type.Method("Win", &LevelBasedGameManager::Win);
+        type.Method("Lose", &LevelBasedGameManager::Lose);
     }
 
     // A game changes its state in these.

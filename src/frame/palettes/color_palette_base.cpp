@@ -28,7 +28,8 @@ void SetMaterialColors(const MaterialList& materials, const FlagList& changeMate
         std::vector<std::string> names;
         if (!Shaders::TryGetColorPropertiesNames(*materials[slot]->GetShader(), names)) continue;
 
-        if (slot >= colorIDs.size()) return Debug::LogErrorCat("[Color Palette] Slot ", slot, " has no color id");
+        if (slot >= colorIDs.size())
+            return Debug::LogErrorCat("[Color Palette] Slot ", slot, " has no color id");
         const int index = colorsIndexes[slot];
         if (index < 0 || index >= std::ssize(names))
             return Debug::LogErrorCat("[Color Palette] Slot ", slot, " has no color property ", index);

@@ -13,7 +13,8 @@ void ColorPaletteManager::Reflect(Type<ColorPaletteManager>& type) {
     type.Field("m_ColorPaletteBaseVariables", &ColorPaletteManager::m_ColorPaletteBaseVariables);
     type.Field("m_ColorPaletteData", &ColorPaletteManager::m_ColorPaletteData);
     type.Field("m_CurrentLoadedPalette", &ColorPaletteManager::m_CurrentLoadedPalette);
-    type.Method("LoadColorPalette", +[](ColorPaletteManager& self, int index) { self.LoadColorPalette(index); });
+    type.Method(
+        "LoadColorPalette", +[](ColorPaletteManager& self, int index) { self.LoadColorPalette(index); });
     type.Method("ChangeColors", &ColorPaletteManager::ChangeColors);
     type.StaticMethod("ChangeColorPalette", &ChangeColorPalette)
         .Mark(DebugTools::DropdownCheatAttribute("Select Color Palette", TypeOf<Colors::ColorPaletteData>()));
@@ -30,7 +31,8 @@ void ColorPaletteManager::LoadColorPalette(const Palette& cpd) {
     const auto found = std::ranges::find(m_ColorPaletteData, cpd);
     if (found == m_ColorPaletteData.end()) {
         return Debug::LogWarning(
-            "[Color Palette] Trying to load a ColorPaletteData that is not referenced in the ColorPaletteDataManager");
+            "[Color Palette] Trying to load a ColorPaletteData that is not referenced in the "
+            "ColorPaletteDataManager");
     }
     LoadColorPalette(static_cast<int>(found - m_ColorPaletteData.begin()));
 }

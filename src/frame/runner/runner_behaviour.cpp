@@ -98,7 +98,9 @@ void RunnerBehaviour::CheckInput(Vector2 /*position*/, Vector2 delta) {
 }
 
 void RunnerBehaviour::SlidePawn(float distance) {
-    const auto limited = [&](float x) { return Clamp(x, m_TranslationClampedValue.x, m_TranslationClampedValue.y); };
+    const auto limited = [&](float x) {
+        return Clamp(x, m_TranslationClampedValue.x, m_TranslationClampedValue.y);
+    };
     Transform& pawn = m_RunnerPawn->GetTransform();
     pawn.SetPosition(pawn.Position() + pawn.Right() * limited(distance));
     pawn.SetLocalPosition(VectorExtensions::SetX(pawn.LocalPosition(), limited(pawn.LocalPosition().x)));

@@ -49,11 +49,11 @@ private:
     void SlidePawn(float distance);
 
     RunnerTemplate::ControlType m_ControlType = ControlType::NONE;
-    float m_ForwardSpeed = 0.0f;      ///< Units a second.
-    float m_MaxForwardSpeed = 10.0f;  ///< The speed at which the animation's "Speed" is 1.
-    float m_TranslationSpeed = 1.0f;  ///< Stored only.
-    float m_TurnSpeed = 10.0f;        ///< How quickly it faces along its path.
-    float m_RotationSpeed = 1300.0f;  ///< Degrees a second while the finger moves 100 pixels a frame.
+    float m_ForwardSpeed = 0.0f;          ///< Units a second.
+    float m_MaxForwardSpeed = 10.0f;      ///< The speed at which the animation's "Speed" is 1.
+    float m_TranslationSpeed = 1.0f;      ///< Stored only.
+    float m_TurnSpeed = 10.0f;            ///< How quickly it faces along its path.
+    float m_RotationSpeed = 1300.0f;      ///< Degrees a second while the finger moves 100 pixels a frame.
     Ref<BezierCurve::BezierPath> m_Path;  ///< Its points are taken as world positions.
     Vector2 m_TranslationClampedValue;    ///< The least and the greatest sideways offset, and step.
     float drawPointSpace = 0.5f;

@@ -27,8 +27,9 @@ void CoinInstantiator::Reflect(Type<CoinInstantiator>& type) {
 
 void CoinInstantiator::InstantiateObject(int objectNumber, Ref<SceneObject> parentObject) {
     m_ObjectInstantiator->GetTransform().SetPosition(m_Instanciator->GetTransform().Position());
-    const int count =
-        m_DisplayEveryObject ? objectNumber : std::min(m_MaxObjectDisplayed, objectNumber / COINS_TO_AN_OBJECT);
+    const int count = m_DisplayEveryObject
+                          ? objectNumber
+                          : std::min(m_MaxObjectDisplayed, objectNumber / COINS_TO_AN_OBJECT);
     const Vector3 start = ScreenPointOf(*(parentObject ? parentObject : m_ObjectInstantiator));
     const Transform& counter = m_UIHolder->GetTransform();
 

@@ -20,7 +20,8 @@ void GameManager::Reflect(Type<GameManager>& type) {
     type.Base<LevelBasedGameManager>();
     type.Method("InstantiateCoin", &GameManager::InstantiateCoin);
     type.StaticMethod("SetCurrentLevel", &SetCurrentLevel)
-        .Mark(DebugTools::SelectionCheatAttribute("Set current level", 1, 1, 1, std::numeric_limits<int>::max()));
+        .Mark(DebugTools::SelectionCheatAttribute("Set current level", 1, 1, 1,
+                                                  std::numeric_limits<int>::max()));
 }
 
 void GameManager::OnAfterDeserialize() {

@@ -42,7 +42,8 @@ void StepParameters::Reflect(Type<StepParameters>& type) {
 }
 
 std::string StepParameters::EventName() const {
-    return m_TutorialEventsFile ? m_TutorialEventsFile->GetEvent(m_StepIndex) : TutorialEvents::ENUM_NONE_VALUE;
+    return m_TutorialEventsFile ? m_TutorialEventsFile->GetEvent(m_StepIndex)
+                                : TutorialEvents::ENUM_NONE_VALUE;
 }
 
 }  // namespace Orvane::Tutorial

@@ -48,7 +48,9 @@ public:
     std::string EventName() const;
 
     const std::shared_ptr<TutorialEvents>& TutorialEventsFile() const { return m_TutorialEventsFile; }
-    void SetTutorialEventsFile(std::shared_ptr<TutorialEvents> file) { m_TutorialEventsFile = std::move(file); }
+    void SetTutorialEventsFile(std::shared_ptr<TutorialEvents> file) {
+        m_TutorialEventsFile = std::move(file);
+    }
     int StepIndex() const { return m_StepIndex; }
     void SetStepIndex(int index) { m_StepIndex = index; }
     bool MaskActive() const { return m_MaskActive; }

@@ -21,9 +21,11 @@ public:
     void Initialize();
 
     template <class E>
-    requires std::is_enum_v<E> void LaunchStep(E tutorialEvents) { LaunchNamed(EnumName(tutorialEvents)); }
+    requires std::is_enum_v<E>
+    void LaunchStep(E tutorialEvents) { LaunchNamed(EnumName(tutorialEvents)); }
     template <class E>
-    requires std::is_enum_v<E> void FinishStep(E tutorialEvents) { FinishNamed(EnumName(tutorialEvents)); }
+    requires std::is_enum_v<E>
+    void FinishStep(E tutorialEvents) { FinishNamed(EnumName(tutorialEvents)); }
 
     /// Lifts it into the overlay two frames from now, once its layout has settled.
     void KidnapElement(const Ref<Transform>& t);
