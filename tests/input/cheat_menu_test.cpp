@@ -138,6 +138,14 @@ TEST_F(TouchTest, TheGameHasTheCheatMenuOnlyInADebugBuild) {
     ASSERT_EQ(static_cast<bool>(Scene::FindObject("CheatMenu")), IS_DEBUG_BUILD);
     if (!IS_DEBUG_BUILD) return;
 
+    std::vector<std::string> rows;
+    for (const auto& row : CheatMenuCanvas::Instance()->GetComponentsInChildren<CheatMenuBase>())
+        rows.push_back(row->m_CheatName->Text());
+    std::erase_if(rows,
+                  [](const std::string& name) { return name[0] == 'A' || name[0] == 'a'; });  // `TestCheats`.
+    EXPECT_THAT(rows,
+                ElementsAre("Enable ambience sounds", "Set coins amount", "Show UI", "UnlockMysteryBoxSkin"));
+
     Play("tap OpenCheats\nwait 0.2\ntap \"Show UI/Toggle\"\ntap CloseCheats\nwait 0.2");
     for (const Ref<Canvas>& canvas : ToggleUIDefaultCheat::GetCanvases()) EXPECT_FALSE(canvas->Enabled());
     Play("tap OpenCheats\nwait 0.2\ntap \"Show UI/Toggle\"\ntap CloseCheats\nwait 0.2\ntap BTN_Play");

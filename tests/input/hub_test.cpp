@@ -85,6 +85,19 @@ TEST_F(HubTest, ATouchThatBeginsOnTheUiIsNotFollowed) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(HubTest, APressOnTheUiGivesAGestureOnlyIfItEndsOffTheUi) {
+    struct FollowsEveryPress : SimpleGameControls {
+        void OnTapInput(int, Vector2 position, float) override { OnTap->Raise(position); }
+        void OnSwipeInput(int, Vector2 direction, float) override { OnSwipe->Raise(direction); }
+    } receiver;
+    Hub().SetExclusiveControllable(receiver);
+    Spawn(R"({ "template": "ui/canvas", "children": [{ "template": "ui/button" }] })");
+    Spawn(R"({ "template": "ui/event_system" })");
+    EXPECT_EQ(Gesture({270, 480}, {270, 480}, 1.0f, 0.1f), "");
+    EXPECT_EQ(Gesture({230, 480}, {310, 480}, 2.0f, 0.1f), "");
+    EXPECT_EQ(Gesture({270, 480}, {270, 800}, 3.0f, 0.1f), "swipe 0 320");
+}
+
 TEST_F(HubTest, LocksSilenceAndResetTheReceivers) {
     Receiver receiver;
     Hub().AddControllable(receiver);

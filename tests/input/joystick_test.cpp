@@ -66,6 +66,13 @@ TEST_F(JoystickTest, TheStretchableOneSpansTheDragAndShrinksAway) {
     EXPECT_FALSE(band.Enabled());
     Finger(Began, {400, 100});
     EXPECT_EQ(joystick.NormalizedDirection(), Vector2()) << "the last drag's direction is forgotten";
+
+    Finger(Moved, {442, 156});
+    joystick.SetEnabled(false);
+    Finger(Ended, {442, 156});
+    joystick.SetEnabled(true);
+    EXPECT_EQ(joystick.NormalizedDirection(), Vector2()) << "it missed the release while it was disabled";
+    EXPECT_FALSE(band.Enabled());
 }
 
 TEST_F(JoystickTest, TheFingerLineFollowsOneFingerInsideItsRegion) {

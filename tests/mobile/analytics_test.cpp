@@ -96,5 +96,14 @@ TEST_F(AnalyticsTest, TheConversionValueCountsFullScreenAdsForTwelveHours) {
     EXPECT_THAT(see(AdType::RewardedVideo), IsEmpty());
 }
 
+TEST_F(AnalyticsTest, AttributionServicesWithNoAdapterLoadAndStaySilent) {
+    const auto services = Spawn(R"({ "components": [
+        { "type": "AdjustManager" }, { "type": "AppsFlyerManager" }, { "type": "WexaryManager" }] })");
+    Play("wait 0.1\npause\nresume");
+    EXPECT_EQ(services->GetComponents<Component>().size(), 4u) << "with the transform";
+    EXPECT_THAT(TakeLog(Log::Level::Info), IsEmpty());
+    EXPECT_FALSE(Profile().RegisteredForAttribution());
+}
+
 }  // namespace
 }  // namespace Orvane::MobileToolkit::Analytics

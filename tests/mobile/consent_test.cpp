@@ -43,6 +43,17 @@ TEST_F(ConsentTest, EveryPanelHasItsTextsInTheDevicesLanguage) {
     }
 }
 
+TEST_F(ConsentTest, TheBackKeyStoresTheChoicesAndLeavesTheGamesSettingsOpen) {
+    App().LoadScene("boot");
+    AcceptConsent();
+    Play("wait 4\ntap BTN_Settings\nwait 1\ntap BTN_ManageData\nwait 1\ntap BTN_Ads\nkey Escape\nwait 1");
+    EXPECT_FALSE(Scene::FindObject("BTN_CloseData"));
+    EXPECT_FALSE(Profile().AdsConsent());
+
+    Play("tap BTN_ManageData\nwait 1");
+    EXPECT_TRUE(Scene::FindObject("BTN_Ads")->GetTransform().Find("Off")->GetObject().ActiveInHierarchy());
+}
+
 TEST_F(ConsentTest, AMissingTextIsALoadError) {
     WriteData("texts/gdpr_en.json", R"({ "gdpr": {} })");
     GDPR::GDPRPanel::InstantiatePanel(ProjectType::Production);

@@ -78,12 +78,17 @@ TEST_F(AndroidTest, AnAnswerReachesOnlyTheLatestDialog) {
     dialogs.ShowDialog("T", "M", "A", {}, "B", [&] { heard += 'b'; });
     for (const char* answer : {"0", "1"}) Answer(answer);
     dialogs.ShowRateDialog();
+    dialogs.ShowLoaderDialog("T", "M");
+    dialogs.HideLoaderDialog();
+    Ads::BaseRewardedAd::ShowAdUnavailablePopup();
+    Answer("0");
 
     EXPECT_EQ(heard, "2ab");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("yes")));
     EXPECT_THAT(TakeCalls("Java"),
                 ElementsAre("DisplayThreeButtonDialog|T|M|A|B|C", "DisplayOneButtonDialog|T|M|A",
-                            "DisplayTwoButtonDialog|T|M|A|B", "DisplayRateDialog"));
+                            "DisplayTwoButtonDialog|T|M|A|B", "DisplayRateDialog", "DisplayLoaderDialog|T|M",
+                            "HideLoaderDialog", HasSubstr("No rewarded video available")));
 }
 
 TEST_F(AndroidTest, NotificationsShareOneChannelAndReplaceTheirEarlierSelves) {
@@ -105,6 +110,14 @@ TEST_F(AndroidTest, NotificationsShareOneChannelAndReplaceTheirEarlierSelves) {
                 ElementsAre("CancelNotification|4", "CreateNotification|4|Hello|Hello|trap|app_icon|93630",
                             "CancelNotification|5"));
     EXPECT_THAT(TakeErrors(), ElementsAre("[NotificationManager] Notification with id 6 not found"));
+}
+
+TEST_F(AndroidTest, TwoNotificationsWithOneIdAreAnErrorThatTheStartUpSurvives) {
+    WriteData("settings/MTLocalNotificationSettings.json",
+              R"({ "useNotification": true, "notifications": [{ "id": 4 }, { "id": 4 }] })");
+    StartToolkit();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_TRUE(AdManager::IsInitialized());
 }
 
 TEST_F(AndroidTest, WithoutABridgeDialogsAnswerAtOnce) {

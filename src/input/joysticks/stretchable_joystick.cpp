@@ -46,6 +46,11 @@ void StretchableJoystick::Awake() {
     m_UnstretchedRatio = m_Material->GetFloat(UNSTRETCHED_AREA);
 }
 
+void StretchableJoystick::OnDisable() {
+    // Disabled, it neither hears of the release nor shrinks.
+    if (m_Image) ForceHide();
+}
+
 void StretchableJoystick::Update() {
     if (!m_Material) return;
     if (m_IsDragging) {

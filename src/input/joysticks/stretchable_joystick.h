@@ -34,6 +34,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDisable() override;
     void Update() override;
 
     /// A screen position as an anchored position of the image.

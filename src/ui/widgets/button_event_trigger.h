@@ -8,6 +8,12 @@ namespace Orvane::UI::WidgetsButton {
 /// Tells code about presses on its object.
 class ButtonEventTrigger : public EventTrigger {
 public:
+    static void Reflect(Type<ButtonEventTrigger>& type) {
+        type.Base<EventTrigger>();
+        type.State("on", &ButtonEventTrigger::on);
+        type.Method("Clear", &ButtonEventTrigger::Clear);
+    }
+
     void OnPointerEnter(const PointerEvent&) override { on = true; }
     void OnPointerExit(const PointerEvent&) override { on = false; }
     void OnPointerDown(const PointerEvent&) override { down.Raise(); }
@@ -26,8 +32,8 @@ public:
     Event<> up;        ///< Only when the finger is lifted over the object.
     Event<> released;  ///< Wherever it is lifted.
 
-private:
-    bool on = false;
+protected:
+    bool on = false;  ///< The pointer is over the object.
 };
 
 }  // namespace Orvane::UI::WidgetsButton

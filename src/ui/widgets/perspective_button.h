@@ -15,7 +15,7 @@ public:
     static void Reflect(Type<PerspectiveButton>& type);
 
     void Down() { SetDown(true); }
-    void Released() { SetDown(false); }
+    virtual void Released() { SetDown(false); }
 
     Ref<RectTransform> body;
     Ref<Image> background;

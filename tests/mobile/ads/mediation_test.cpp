@@ -85,6 +85,24 @@ TEST_F(MediationTest, StartsFromItsSettingsWithoutLoggingTheKey) {
     }
 }
 
+TEST_F(MediationTest, TheBannerIsCreatedOnceAndAReadyUnitLoadsNothing) {
+    StartAndLoad();
+    sdk->banner.loadFailed.Raise("default", 204);
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+    RunSeconds(5.1);
+    EXPECT_FALSE(AdManager::ShowAd(AdType::Banner));
+    sdk->banner.loaded.Raise("default");
+    EXPECT_TRUE(AdManager::IsBannerVisible());
+
+    for (const AdType kind : {AdType::Interstitial, AdType::RewardedVideo, AdType::FloatingSpace}) {
+        AdManager::LoadAd(kind);
+        AdManager::HideAd(kind);
+    }
+    AdManager::Instance()->GetAd(AdType::Banner).As<BaseBannerAd>()->Destroy();
+    EXPECT_THAT(TakeCalls("Mediation"),
+                ElementsAre("ShowBanner default", "HideBanner default", "DestroyBanner default"));
+}
+
 TEST_F(MediationTest, ASettingThatDoesNotParseStopsTheAds) {
     AdSettings().SetSettings("m_BannerBGColor", "255");
     StartToolkit();

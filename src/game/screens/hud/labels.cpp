@@ -7,7 +7,6 @@
 
 #include "engine/core/number_parsing.h"
 #include "engine/core/text.h"
-#include "engine/device/device.h"
 #include "game/save/coins.h"
 #include "game/save/counting.h"
 #include "game/save/save.h"
@@ -50,15 +49,6 @@ void CoinText::Start() {
     text->SetText("");
     Coins::onChanged->Add(this, [this] { CallLater("UpdateValue", COUNT_DELAY); });
     CallLater("LoadCoins", 0.1f);
-}
-
-void VersionText::Reflect(Type<VersionText>& type) {
-    type.Field("richText", &VersionText::richText);
-    type.Field("text", &VersionText::text);
-}
-
-void VersionText::Start() {
-    (richText ? richText : text)->SetText("V " + Product::Version());
 }
 
 void FrameCalculator::Reflect(Type<FrameCalculator>& type) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "game/tollan.h"
+#include "ui/widgets/text_widgets.h"
 
 namespace Tollan {
 
@@ -25,16 +26,10 @@ private:
     Ref<Label> text;
 };
 
-/// Writes the application's version into the first of its labels that is set.
-class VersionText : public Component {
+/// Writes the application's version, as the toolkit's does.
+class VersionText : public Orvane::UI::WidgetsText::VersionText {
 public:
-    static void Reflect(Type<VersionText>& type);
-
-    Ref<Label> richText;
-    Ref<Label> text;
-
-private:
-    void Start() override;
+    static void Reflect(Type<VersionText>& type) { type.Base<Orvane::UI::WidgetsText::VersionText>(); }
 };
 
 /// Measures the frame rate.

@@ -1,31 +1,19 @@
 #pragma once
 
-#include "engine/ui/event_trigger.h"
-#include "engine/ui/pointer_handlers.h"
 #include "game/tollan.h"
+#include "ui/widgets/button_event_trigger.h"
 
 namespace Tollan {
 
-/// Reports the presses on its object.
-class ButtonEventTrigger : public EventTrigger {
+/// The toolkit's trigger, for which a finger that is lifted after it was hidden is not over it.
+class ButtonEventTrigger : public Orvane::UI::WidgetsButton::ButtonEventTrigger {
 public:
-    static void Reflect(Type<ButtonEventTrigger>& type);
-
-    void OnPointerDown(const PointerEvent&) override { down.Raise(); }
-    void OnPointerUp(const PointerEvent&) override;
-    void OnPointerEnter(const PointerEvent&) override { on = true; }
-    void OnPointerExit(const PointerEvent&) override { on = false; }
-    /// `released` keeps its listeners.
-    void Clear();
-
-    Event<> down;
-    Event<> up;        ///< The finger was lifted over it.
-    Event<> released;  ///< The finger was lifted anywhere.
+    static void Reflect(Type<ButtonEventTrigger>& type) {
+        type.Base<Orvane::UI::WidgetsButton::ButtonEventTrigger>();
+    }
 
 private:
     void OnDisable() override { on = false; }
-
-    bool on = false;
 };
 
 }  // namespace Tollan
