@@ -3,7 +3,9 @@
 #include <iostream>
 
 #include "all_types.h"
+#include "engine/app/quit_signals.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "playtest/session.h"
 
 namespace {
@@ -26,7 +28,8 @@ bool Play(const LaunchOptions& options) {
         std::ifstream file(options.script);
         Session(host, std::cout).Run(options.script.empty() ? std::cin : file);
     } catch (const Killed&) {
-        std::_Exit(ExitStatus(true, options));
+        if (options.home.empty()) std::filesystem::remove_all(Product::UserFolder());  // The temporary one.
+        std::_Exit(ExitStatus(!application.HasFailed(), options));
     } catch (const std::exception& error) {
         if (!application.HasFailed()) Log::Error(error.what());
         succeeded = false;
@@ -40,5 +43,6 @@ bool Play(const LaunchOptions& options) {
 int main(int argc, char** argv) {
     LaunchOptions options;
     if (const auto status = ParseCommandLine(Program::Playtest, argc, argv, options)) return *status;
+    QuitSignals::Catch();
     return ExitStatus(Play(options), options);
 }

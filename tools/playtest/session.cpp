@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/core/errors.h"
 #include "engine/core/text.h"
 #include "engine/reflect/json.h"
 #include "playtest/bot.h"
@@ -97,7 +98,12 @@ void Session::RunLine(const std::string& line) {
     if (arguments.Count() < command.fewestArguments || arguments.Count() > command.mostArguments) {
         throw std::runtime_error("usage: " + command.usage);
     }
-    command.run(arguments);
+    try {
+        command.run(arguments);
+    } catch (const LoadError&) {
+        Guarded(nullptr, [] { throw; });  // Broken data fails the run here as it does inside a frame.
+        throw;
+    }
 }
 
 }  // namespace Playtest

@@ -1,6 +1,6 @@
 #include "engine/animation/clip_mixer.h"
 
-#include "engine/core/log.h"
+#include "engine/core/errors.h"
 
 namespace Engine {
 
@@ -34,7 +34,8 @@ const ClipMixer::Binding& ClipMixer::BindingOf(Transform& root, const std::share
             output.known = glm::max(output.known, track.mask);
             binding.links.push_back({&track, &output});
         } catch (const ValueError& error) {
-            Log::Error(fmt::format("Clip {}: {}", clip->name, error.what()), &root.GetObject());
+            throw LoadError(fmt::format("clips/{}.json: {}: tracks.{}: {}", clip->name,
+                                        root.GetObject().Describe(), track.address.member, error.what()));
         }
     }
     return bindings.emplace_back(std::move(binding));

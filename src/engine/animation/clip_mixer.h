@@ -15,7 +15,7 @@ public:
     /// What becomes of a property that a known clip drives, but none of those added for this frame.
     enum class Undriven { Keep, Rest };
 
-    /// Finds what the clip drives, unless it has already. A track that finds nothing is logged and left out.
+    /// Finds what the clip drives, unless it has already. A track that finds nothing is a `LoadError`.
     void Bind(Transform& root, const std::shared_ptr<AnimationClip>& clip) { BindingOf(root, clip); }
 
     /// Adds the clip's pose after `elapsed` seconds of playing. Weight short of 1 is made up by the rest

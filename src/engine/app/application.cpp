@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/register_types.h"
+#include "engine/app/quit_signals.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/register_types.h"
 #include "engine/core/errors.h"
@@ -128,7 +129,7 @@ void Application::Quit() {
 }
 
 bool Application::IsRunning() const {
-    return !hasQuit && !Product::IsQuitRequested() && !HasFailed();
+    return !hasQuit && !Product::IsQuitRequested() && !QuitSignals::HasOneCome() && !HasFailed();
 }
 
 bool Application::HasFailed() const {

@@ -1,12 +1,12 @@
 #include "engine/app/window_host.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <random>
 #include <thread>
 
+#include "engine/app/quit_signals.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
@@ -22,8 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 /// The camera's orbit and some impulses are per frame, so a faster display must not give more frames.
 constexpr auto SHORTEST_FRAME = std::chrono::nanoseconds(1'000'000'000 / 60);
-
-volatile std::sig_atomic_t isSignalled = 0;
 
 Path DefaultHome() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -64,7 +62,7 @@ public:
 
         Clock::time_point last = Clock::now();
         Clock::time_point due = last;
-        while (application.IsRunning() && !isSignalled) {
+        while (application.IsRunning()) {
             std::this_thread::sleep_until(due);
             const Clock::time_point now = Clock::now();
             due = std::max(due + SHORTEST_FRAME, now);
@@ -88,7 +86,7 @@ private:
 int RunInWindow(LaunchOptions options, TypeRegistration registerTypes) {
     if (options.home.empty()) options.home = DefaultHome();
     if (!options.seed) options.seed = std::random_device()();
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isSignalled = 1; });
+    QuitSignals::Catch();
     try {
         return WindowHost(options, registerTypes).Run(options.scene);
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_emitter.h"
 #include "engine/core/log.h"
+#include "engine/core/muted_stderr.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
@@ -20,6 +21,7 @@ ClassWide<AudioSystem> AudioSystem::instance;
 
 void AudioSystem::OpenSpeakers() {
     try {
+        const MutedStderr muted;
         AudioOutput::current = std::make_unique<AudioOutput>(AudioOutput::Target::Speakers);
     } catch (const std::runtime_error& error) {
         Log::Warning(error.what());

@@ -19,7 +19,8 @@ void Guarded(const Object* context, FunctionRef<void()> action) {
         if (!loadFailed) Log::Error(error.what());
         loadFailed = true;
     } catch (const std::exception& error) {
-        Log::Error(error.what(), subject.Get());
+        // After broken data, whatever else fails only follows from it.
+        if (!loadFailed) Log::Error(error.what(), subject.Get());
     }
 }
 

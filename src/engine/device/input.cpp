@@ -16,7 +16,10 @@ constexpr int KEY_COUNT = ENUM_LIMIT<Key> + 1;
 struct Switch {
     /// False when it has changed in this frame already.
     bool Set(bool down) {
-        if (down == held) return true;
+        if (down == held) {
+            repeated |= down;
+            return true;
+        }
         if (changed) return false;
         held = down;
         changed = true;
@@ -25,6 +28,7 @@ struct Switch {
 
     bool held = false;
     bool changed = false;
+    bool repeated = false;
 };
 
 struct TouchEvent {
@@ -159,6 +163,10 @@ bool WasKeyReleased(Key key) {
     return Of(key).changed && !Of(key).held;
 }
 
+bool WasKeyTyped(Key key) {
+    return WasKeyPressed(key) || Of(key).repeated;
+}
+
 const std::string& TypedText() {
     return state->typedText;
 }
@@ -200,7 +208,7 @@ void BeginFrame() {
     std::erase_if(s.touches, &IsOver);
     for (Touch& touch : s.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
     for (Switch& button : s.buttons) button.changed = false;
-    for (Switch& key : s.keys) key.changed = false;
+    for (Switch& key : s.keys) key.changed = key.repeated = false;
     s.scroll = 0.0f;
     s.typedText.clear();
 

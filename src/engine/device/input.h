@@ -56,6 +56,8 @@ bool WasMouseReleased(int button);
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 bool WasKeyReleased(Key key);
+/// Pressed, or repeated by the keyboard while it is held.
+bool WasKeyTyped(Key key);
 /// The characters typed in this frame, as UTF-8.
 const std::string& TypedText();
 
@@ -68,6 +70,7 @@ void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
 void QueueMouseMove(Vector2 position);
 void QueueMouseButton(int button, bool down);
 void QueueMouseScroll(float notches);
+/// Down for a key that is held already is a repeat.
 void QueueKey(Key key, bool down);
 void QueueText(std::string text);
 void AttachGyroscope();

@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include "engine/core/log.h"
+#include "engine/core/muted_stderr.h"
 #include "engine/device/device.h"
 #include "engine/device/input.h"
 #include "engine/device/ping.h"
@@ -74,6 +75,29 @@ void KeepLibrariesLoaded() {
     }
 }
 
+/// Without a GL driver, the X library would end the process before SDL could report the failure.
+class IgnoredXErrors {
+public:
+    IgnoredXErrors() : previous(Install([](void*, void*) { return 0; })) {}
+    IgnoredXErrors(const IgnoredXErrors&) = delete;
+    ~IgnoredXErrors() { Install(previous); }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+
+    /// Returns the handler that it replaces. Does nothing unless SDL has loaded the library.
+    static Handler Install(Handler handler) {
+        void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library) return nullptr;
+        const auto install = reinterpret_cast<Handler (*)(Handler)>(dlsym(library, "XSetErrorHandler"));
+        const Handler replaced = install(handler);
+        dlclose(library);
+        return replaced;
+    }
+
+    Handler previous;
+};
+
 Vector2Int FitToDisplay(Vector2Int size) {
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return size;
@@ -87,9 +111,10 @@ struct Window::Native {
     /// Without a driver's name, the system's display is used.
     explicit Native(const char* driver) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // Left to search, the display libraries would add complaints of their own.
+        // Left to search, SDL might take over the console.
         if (!driver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
             throw std::runtime_error(NO_DISPLAY);
+        const MutedStderr muted;
         if (SDL_VideoInit(driver) != 0) Fail("There is no display");
     }
 
@@ -106,6 +131,8 @@ struct Window::Native {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
+        const MutedStderr muted;
+        const IgnoredXErrors ignored;
         window = SDL_CreateWindow(Product::Name().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   size.x, size.y, SDL_WINDOW_OPENGL | flags);
         if (window) context = SDL_GL_CreateContext(window);

@@ -11,6 +11,18 @@ const typename Map::mapped_type* Lookup(const Map& map, std::string_view key) {
     return found == map.end() ? nullptr : &found->second;
 }
 
+template <class Map>
+void CheckDeclared(std::string_view field, const Map& values, const Shader& shader,
+                   Shader::PropertyType type) {
+    for (const auto& [name, value] : values) {
+        const Shader::Property* declared = shader.FindProperty(name);
+        if (declared && declared->type == type) continue;
+        throw ValueError("the shader \"" + shader.name + "\" has no such property")
+            .Within(name)
+            .Within(field);
+    }
+}
+
 }  // namespace
 
 void Material::Reflect(Type<Material>& type) {
@@ -32,6 +44,12 @@ void Material::Reflect(Type<Material>& type) {
         "emission", [](Material& self) { return self.GetColor("_Emission"); },
         [](Material& self, Color color) { self.SetColor("_Emission", color); });
     type.State("name", &Material::name);
+}
+
+void Material::OnAfterDeserialize() const {
+    CheckDeclared("colors", colors, *shader, Shader::PropertyType::Color);
+    CheckDeclared("floats", floats, *shader, Shader::PropertyType::Float);
+    CheckDeclared("vectors", vectors, *shader, Shader::PropertyType::Vector);
 }
 
 Material::Material() : Material(Resources::Load<Shader>("lit")) {}

@@ -10,10 +10,13 @@ namespace Engine {
 enum class BlendMode { Opaque, Alpha, Additive };
 
 /// A shader and the values of its properties: data/materials/NAME.json. A property that it does not set has
-/// the shader's initial value, and one that the shader lacks is kept but changes nothing.
+/// the shader's initial value, and one that the shader lacks is an error in data and changes nothing when
+/// code sets it.
 class Material : public Asset {
 public:
     static void Reflect(Type<Material>& type);
+
+    void OnAfterDeserialize() const;
 
     /// With the shader "lit".
     Material();

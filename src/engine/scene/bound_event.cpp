@@ -9,10 +9,23 @@
 namespace Engine {
 namespace {
 
+/// Throws for a plain value of the wrong kind, which would otherwise show only at the call.
+void CheckPlainValue(const Value& argument, const TypeInfo& parameter) {
+    if (parameter.kind == TypeKind::Bool) argument.AsBool();
+    if (parameter.kind == TypeKind::Integer) argument.AsInteger();
+    if (parameter.kind == TypeKind::Real) argument.AsNumber();
+    if (parameter.kind == TypeKind::Text) argument.AsText();
+    if (parameter.kind == TypeKind::Enum && !argument.IsInteger() &&
+        std::ranges::count(parameter.enumerators, argument.AsText(), &TypeInfo::Enumerator::name) == 0) {
+        throw ValueError(fmt::format("\"{}\" is no {}", argument.AsText(), parameter.name));
+    }
+}
+
 /// Names become the objects and assets that they stand for. Any other value stays as it is until the call.
 Value ResolveArgument(const Value& argument, const TypeInfo& parameter, const Resolver& resolver) {
     if (parameter.kind == TypeKind::Reference) return ResolveObject(argument, parameter.element(), resolver);
     if (parameter.kind == TypeKind::Pointer) return ResolveAsset(argument, parameter.element(), resolver);
+    CheckPlainValue(argument, parameter);
     return argument;
 }
 
@@ -31,8 +44,11 @@ Binding ReadBinding(const Value& description, const Resolver& resolver) {
     if (!withParameter && (argument || !FindMethod(type, binding.method, 0))) {
         throw ValueError(fmt::format("{} has no fitting method \"{}\"", type.name, binding.method));
     }
-    if (argument)
-        binding.argument = ResolveArgument(*argument, withParameter.method->parameters[0](), resolver);
+    if (argument) {
+        InMember("argument", [&] {
+            binding.argument = ResolveArgument(*argument, withParameter.method->parameters[0](), resolver);
+        });
+    }
     if (const Value* target = description.Find("target")) {
         binding.hasTarget = true;
         InMember("target", [&] { binding.target = ResolveObject(*target, type, resolver); });

@@ -74,8 +74,8 @@ void InputField::OnUpdateSelected(const PointerEvent&) {
     if (!isEditing) return;
     if (!AcceptsInput()) return EndEditing();
     for (const char32_t code : Utf8::Decode(Input::TypedText())) Insert(code);
-    if (Input::WasKeyPressed(Key::Backspace)) Erase(caretIndex - 1);
-    if (Input::WasKeyPressed(Key::Delete)) Erase(caretIndex);
+    if (Input::WasKeyTyped(Key::Backspace)) Erase(caretIndex - 1);
+    if (Input::WasKeyTyped(Key::Delete)) Erase(caretIndex);
     ReadCaretKeys();
     ShowCaret();
     if (Input::WasKeyPressed(Key::Return)) onSubmit.Raise(std::string(text));
@@ -93,8 +93,8 @@ void InputField::OnDisable() {
 }
 
 void InputField::ReadCaretKeys() {
-    if (Input::WasKeyPressed(Key::LeftArrow)) MoveCaret(caretIndex - 1);
-    if (Input::WasKeyPressed(Key::RightArrow)) MoveCaret(caretIndex + 1);
+    if (Input::WasKeyTyped(Key::LeftArrow)) MoveCaret(caretIndex - 1);
+    if (Input::WasKeyTyped(Key::RightArrow)) MoveCaret(caretIndex + 1);
     if (Input::WasKeyPressed(Key::Home)) MoveCaret(0);
     if (Input::WasKeyPressed(Key::End)) MoveCaret(LengthOf(text));
 }

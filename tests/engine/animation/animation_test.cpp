@@ -91,11 +91,16 @@ TEST_F(AnimationTest, StartsWhenEnabledAndWhereItIsTold) {
     EXPECT_THROW(player->Play("A_Other"), std::invalid_argument);
 }
 
-TEST_F(AnimationTest, ReportsLostTracksOnceAndOutlivesItsTargets) {
-    Load(
-        R"({ "loop": true, "tracks": { "Leg:scale": 1, "Bulb:Lamp.watts": 1, "Bulb:scale": [[0, 1], [1, 2]] } })");
+TEST_F(AnimationTest, ATrackThatFindsNothingEndsTheRun) {
+    Load(R"({ "tracks": { "Bulb:Lamp.watts": 1, "Leg:scale": 1 } })");
     RunFrames(3);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("watts"), HasSubstr("Leg")));
+    EXPECT_TRUE(App().HasFailed());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::ContainsRegex("^clips/.*A_Test.json: /.*: tracks.watts")));
+}
+
+TEST_F(AnimationTest, OutlivesItsTargets) {
+    Load(R"({ "loop": true, "tracks": { "Bulb:scale": [[0, 1], [1, 2]] } })");
+    RunFrames(3);
     lamp->GetObject().Destroy();
     RunFrames(3);
 }

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 #include <sys/wait.h>
 
+#include <sstream>
 #include "engine/core/class_wide.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/preferences.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "playtest/session.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -50,11 +53,27 @@ TEST_F(ApplicationTest, BrokenDataMetDuringPlayEndsTheRunAndSavesNothing) {
             Resources::LoadTemplate("missing");
         }
     };
+    struct Follower : Component {
+        void LateUpdate() override { throw std::logic_error("it lacks what was not loaded"); }
+    };
     Spawn<Breaker>();
+    Spawn<Follower>();
     RunFrames(3);
     EXPECT_TRUE(App().HasFailed());
     Relaunch();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/missing.json")));
+    EXPECT_FALSE(Preferences::Has("last"));
+}
+
+TEST_F(ApplicationTest, BrokenDataMetByACommandFailsTheRunToo) {
+    WriteData("meshes/torn.json", "{");
+    Spawn<Saver>();
+    Spawn<MeshRenderer>();
+    std::istringstream script("set MeshRenderer.mesh torn");
+    std::ostringstream output;
+    EXPECT_ANY_THROW(Playtest::Session(*host, output).Run(script));
+    Relaunch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("meshes/torn.json")));
     EXPECT_FALSE(Preferences::Has("last"));
 }
 

@@ -42,6 +42,17 @@ TEST_F(RenderAssets, ADamagedPictureIsALoadError) {
     }
 }
 
+TEST_F(RenderAssets, AMaterialSetsOnlyWhatItsShaderDeclares) {
+    for (const auto& [json, field] :
+         {std::pair{R"({"floats": {"_Glos": 1}})", "floats._Glos"},
+          {R"({"floats": {"_Color": 1}})", "floats._Color"},
+          {R"({"colors": {"_Emission": "#ffffff"}, "shader": "sky"})", "colors._Emission"}}) {
+        WriteData("materials/odd.json", json);
+        EXPECT_THAT([] { Resources::Load<Material>("odd"); },
+                    ThrowsMessage<LoadError>(HasSubstr(std::string("materials/odd.json: ") + field)));
+    }
+}
+
 TEST_F(RenderAssets, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
     const auto shared = Resources::Load<Material>("sky");
     const Color initial = shared->GetColor("_SkyColor1");

@@ -1,3 +1,4 @@
+#include "engine/device/input.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
@@ -68,6 +69,19 @@ TEST_F(ControlTest, AnInputFieldEditsWholeCharactersAndReportsTheEndOnce) {
     EXPECT_LE(Get("Caret")->WorldCorners()[2].x, Get("Line")->WorldCorners()[2].x + 0.01f);
     field->GetObject().SetActive(false);
     EXPECT_EQ(events.size(), 5u) << "hiding it ends the editing";
+}
+
+TEST_F(ControlTest, HeldKeysRepeatInAnInputField) {
+    Show(R"({ "template": "ui/input_field" })");
+    Play("tap InputField\ntype abcdef");
+    for (const Key key : {Key::LeftArrow, Key::Backspace}) {
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            Input::QueueKey(key, true);
+            RunFrames(3);
+        }
+        Input::QueueKey(key, false);
+    }
+    EXPECT_EQ(Get<InputField>("InputField")->Text(), "abef");
 }
 
 TEST_F(ControlTest, AnInputFieldTakesOnlyWhatItsContentTypeAllows) {
