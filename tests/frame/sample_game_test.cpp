@@ -8,6 +8,7 @@
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/label.h"
+#include "frame/game_template/base_settings.h"
 #include "frame/game_template/coins.h"
 #include "frame/sample_game/coin_instantiator.h"
 #include "frame/sample_game/input_manager.h"
@@ -203,6 +204,21 @@ TEST_F(SampleGameTest, ABurstShowsOneCoinInTenUpToItsLimit) {
         RunSeconds(3.1);
         EXPECT_EQ(FlyingCoins(), 0);
     }
+}
+
+TEST_F(SampleGameTest, TheGameTypeReachesTheInterface) {
+    Game().GetGameType().m_InterfaceManager->Load(State::INGAME);
+    RunFrames(2);
+    EXPECT_THAT(ShownScreens(), ElementsAre("InGame", "Level", "Coins"));
+}
+
+TEST_F(EngineTest, AGameTypeCanListTheScreenOfEachState) {
+    const auto game =
+        Spawn(R"({ "name": "Game", "active": false, "components": [{ "type": "Snippets.GameManager",
+        "gameType": { "availableState": [{ "state": "SETTINGS", "template": "samples/runner/settings" }] } }] })");
+    const StateTemplate& listed = *game->GetComponent<GameManager>()->gameType->availableState.at(0);
+    EXPECT_EQ(listed.state, State::SETTINGS);
+    EXPECT_TRUE(listed.template_->GetComponentInChildren<Settings::BaseSettings>(Inactive::Include));
 }
 
 TEST_F(EngineTest, WithoutAGameTypeTheSampleGameStillLoadsItsRecord) {

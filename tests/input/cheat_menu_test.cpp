@@ -146,6 +146,13 @@ TEST_F(TouchTest, TheGameHasTheCheatMenuOnlyInADebugBuild) {
     EXPECT_THAT(rows,
                 ElementsAre("Enable ambience sounds", "Set coins amount", "Show UI", "UnlockMysteryBoxSkin"));
 
+    std::vector<std::string> rows;
+    for (const Transform* row :
+         Scene::FindComponent<CheatMenuCanvas>()->m_MethodsButtonsContainer->Children())
+        rows.push_back(row->GetObject().name);
+    EXPECT_THAT(rows,
+                ElementsAre("Enable ambience sounds", "Set coins amount", "Show UI", "UnlockMysteryBoxSkin"));
+
     Play("tap OpenCheats\nwait 0.2\ntap \"Show UI/Toggle\"\ntap CloseCheats\nwait 0.2");
     for (const Ref<Canvas>& canvas : ToggleUIDefaultCheat::GetCanvases()) EXPECT_FALSE(canvas->Enabled());
     Play("tap OpenCheats\nwait 0.2\ntap \"Show UI/Toggle\"\ntap CloseCheats\nwait 0.2\ntap BTN_Play");

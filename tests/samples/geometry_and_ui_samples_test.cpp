@@ -1,6 +1,9 @@
 #include "engine/device/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "math/bezier/bezier_path.h"
+#include "samples/geometry/bezier_curve_demo.h"
 #include "samples/geometry/marching_debug_controls.h"
 #include "support/sound_test.h"
 
@@ -40,6 +43,7 @@ TEST_F(DemoSceneTest, PaintStaysWhereItWasSprayedUntilItIsCleared) {
 
 TEST_F(DemoSceneTest, TheMouseDigsFillsOrbitsAndZooms) {
     Open("marching_cubes");
+    RunSeconds(0.5);
     const auto controls = Scene::FindComponent<MarchingCubesDebugControls>();
     const auto matter = [&] { return controls->m_Grid->GetValueInsideSphere({}, 10); };
     const float whole = matter();
@@ -50,6 +54,8 @@ TEST_F(DemoSceneTest, TheMouseDigsFillsOrbitsAndZooms) {
     EXPECT_LT(dug, whole);
     Click(Input::RIGHT_BUTTON, {300, 480});
     EXPECT_GT(matter(), dug);
+    Play("drag 200 400 300 600 0.2\ntap BTN_Reset\nwait 0.5");
+    EXPECT_EQ(matter(), whole);
 
     controls->m_Grid->Dig({}, 10);
     Click(Input::MIDDLE_BUTTON, {});
@@ -65,7 +71,39 @@ TEST_F(DemoSceneTest, TheMouseDigsFillsOrbitsAndZooms) {
                 IsNear(Vector3(-4, 0, 0), 1e-3));
     Input::QueueMouseScroll(-100);
     Play("drag 270 900 270 100 0.2");
-    EXPECT_THAT(controls->m_SphericalCoordinates, IsNear(Vector3(90, 89.9f, 6.8f), 1e-3));
+    EXPECT_THAT(controls->m_SphericalCoordinates,
+                IsNear(Vector3(90, 89.9f, 2 * controls->m_Grid->WorldSize().y), 1e-3));
+}
+
+TEST_F(DemoSceneTest, ATapDigsTheChosenShapeAndNoMore) {
+    Open("marching_squares");
+    const auto controls = Scene::FindComponent<MarchingSquaresDebugControls>();
+    controls->m_CircleRadius = 0.8f;
+    controls->m_RectangleSize = {2.4f, 0.6f};
+    controls->m_RectangleRotation = 90;
+    const auto isOpen = [](float x, float y) { return !Physics::Raycast({{x, y, -5}, Axis::FORWARD}, 10); };
+    const Vector2 middle = Camera::Main()->WorldToScreenPoint({0, -1, 0});
+
+    Click(Input::LEFT_BUTTON, middle);
+    EXPECT_TRUE(isOpen(0.5f, -1));
+    EXPECT_FALSE(isOpen(0, -2));
+
+    Play("tap BTN_Reset\ntap Diamond");
+    Click(Input::LEFT_BUTTON, middle);
+    EXPECT_FALSE(isOpen(0.5f, -1));
+    EXPECT_TRUE(isOpen(0, -2));
+}
+
+TEST_F(DemoSceneTest, BeadsLieEvenlyFromOneEndOfThePathToTheOther) {
+    Open("bezier");
+    const auto path = Scene::FindComponent<BezierCurve::BezierPath>();
+    const float spacing = path->GetComponent<BezierCurveDemo>()->m_Spacing;
+    Vector3 last = path->GetPointPosition(0);
+    for (const Transform* bead : path->GetTransform().Children()) {
+        EXPECT_NEAR(glm::distance(std::exchange(last, bead->Position()), bead->Position()),
+                    bead->SiblingIndex() == 0 ? 0.0f : spacing, 0.02f);
+    }
+    EXPECT_LT(glm::distance(last, path->GetPointPosition(path->Curve().NumPoints() - 1)), spacing);
 }
 
 TEST_F(DemoSceneTest, TheCounterGoesOnAfterATextThatIsNoNumber) {

@@ -21,6 +21,12 @@ void ForEachRunning(FunctionRef<void(TweenTask&)> visit) {
     }
 }
 
+void ForEachRunningOf(const Object& target, FunctionRef<void(TweenTask&)> visit) {
+    ForEachRunning([&](TweenTask& task) {
+        if (task.target && task.target->Get() == &target) visit(task);
+    });
+}
+
 }  // namespace
 
 void TweenTask::Launch(std::shared_ptr<TweenTask> task) {
@@ -33,9 +39,13 @@ void TweenTask::UpdateAll() {
 }
 
 void TweenTask::KillAll(const Object& target) {
-    ForEachRunning([&](TweenTask& task) {
-        if (task.target && task.target->Get() == &target) task.Kill();
-    });
+    ForEachRunningOf(target, [](TweenTask& task) { task.Kill(); });
+}
+
+bool TweenTask::AnyRunning(const Object& target) {
+    bool found = false;
+    ForEachRunningOf(target, [&](TweenTask&) { found = true; });
+    return found;
 }
 
 void TweenTask::Kill() {

@@ -21,6 +21,7 @@ public:
     static void Launch(std::shared_ptr<TweenTask> task);
     static void UpdateAll();
     static void KillAll(const Object& target);
+    static bool AnyRunning(const Object& target);
 
     bool IsAlive() const { return !killed && (!target || *target); }
     void Kill();

@@ -55,6 +55,10 @@ void Kill(const Ref<const Object>& target) {
     if (target) TweenTask::KillAll(*target);
 }
 
+bool IsTweening(const Object& target) {
+    return TweenTask::AnyRunning(target);
+}
+
 Tween Drive(const Object& target, float seconds, std::function<TweenStep()> begin) {
     auto task = std::make_shared<ValueTask>(std::move(begin));
     task->duration = std::max(0.0f, seconds);

@@ -12,6 +12,8 @@ namespace Engine::Tweens {
 
 /// Kills every tween of this target, leaving each where it stands. Those inside a sequence go on.
 void Kill(const Ref<const Object>& target);
+/// Whether it has a tween that `Kill` would end.
+bool IsTweening(const Object& target);
 
 /// The general tween: `begin` is called when the delay ends, and the step that it gives, every frame from
 /// then.

@@ -32,10 +32,6 @@ void MarchingCubesDebugControls::Reflect(Type<MarchingCubesDebugControls>& type)
     type.Field("m_Grid", &MarchingCubesDebugControls::m_Grid);
     type.Field("m_Radius", &MarchingCubesDebugControls::m_Radius);
     type.Field("m_SphericalCoordinates", &MarchingCubesDebugControls::m_SphericalCoordinates);
-    type.State("solidVertices", [](MarchingCubesDebugControls& self) {
-        return self.m_Grid->GetValueInsideSphere(self.m_Grid->GetTransform().Position(),
-                                                 glm::length(self.m_Grid->WorldSize()));
-    });
 }
 
 void MarchingCubesDebugControls::Awake() {
@@ -97,8 +93,7 @@ void MarchingSquaresDebugControls::Reflect(Type<MarchingSquaresDebugControls>& t
     type.Field("m_CircleRadius", &Self::m_CircleRadius);
     type.Field("m_RectangleSize", &Self::m_RectangleSize);
     type.Field("m_RectangleRotation", &Self::m_RectangleRotation);
-    type.Method(
-        "SetDigMethod", +[](Self& self, DigMethod method) { self.m_DigMethod = method; });
+    type.Method("DigRectangles", &Self::DigRectangles);
 }
 
 void MarchingSquaresDebugControls::Update() {

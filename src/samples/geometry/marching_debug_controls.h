@@ -38,6 +38,9 @@ public:
 
     static void Reflect(Type<MarchingSquaresDebugControls>& type);
 
+    /// For a check box.
+    void DigRectangles(bool on) { m_DigMethod = on ? DigMethod::Rectangle : DigMethod::Circle; }
+
     Ref<Programming::MarchingSquares::MarchingSquaresGrid> m_Grid;
     DigMethod m_DigMethod = DigMethod::Circle;
     float m_CircleRadius = 0.05f;

@@ -1,6 +1,9 @@
 #include "samples/ui/slide_demos.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "ui/tween/tween_presets.h"
 
@@ -13,6 +16,17 @@ constexpr int TILE_COUNT = 4;
 constexpr int EDGE_COUNT = 4;
 constexpr float TILE_SECONDS = 0.4f;
 
+// A slide takes the place where it finds its rectangle for that rectangle's home, and returns it there in
+// the world. So none may start on a rectangle that is under way, or move the page from under a tile that is.
+
+bool IsSliding(const Transform* rect) {
+    return rect && Tweens::IsTweening(*rect);
+}
+
+bool IsPageBusy(const RectTransform& page) {
+    return IsSliding(&page) || std::ranges::any_of(page.Children(), IsSliding);
+}
+
 }  // namespace
 
 void TweenExtensionsButton::Reflect(Type<TweenExtensionsButton>& type) {
@@ -24,7 +38,8 @@ void TweenExtensionsButton::Awake() {
 }
 
 void TweenExtensionsButton::Leave() {
-    if (!slide.IsAlive()) slide = TweenPresets::TweenPreset_MoveOutOfScreen_InBack(GetRect(), m_Direction);
+    if (IsSliding(&GetRect()) || IsSliding(GetRect().Parent().Get())) return;
+    TweenPresets::TweenPreset_MoveOutOfScreen_InBack(GetRect(), m_Direction);
 }
 
 void TweenExtensionsDemo::Reflect(Type<TweenExtensionsDemo>& type) {
@@ -47,16 +62,16 @@ void TweenExtensionsDemo::Move2to1() {
 }
 
 void TweenExtensionsDemo::Swap(RectTransform& leaving, Edge exit, RectTransform& coming, Edge entrance) {
-    if (slide.IsAlive()) return;
+    if (IsPageBusy(leaving) || IsPageBusy(coming)) return;
     TweenMotionExtensions::TweenMoveOutOfScreen(leaving, exit, m_Duration).SetEase(m_AnimationCurve);
-    slide = TweenMotionExtensions::TweenMoveInScreen(coming, entrance, m_Duration).SetEase(m_AnimationCurve);
+    TweenMotionExtensions::TweenMoveInScreen(coming, entrance, m_Duration).SetEase(m_AnimationCurve);
 }
 
 void TweenExtensionsDemo::GetAll(const RectTransform& page) {
-    if (slide.IsAlive()) return;
+    if (IsPageBusy(page)) return;
     for (int i = 0; i < TILE_COUNT; ++i) {
         const auto edge = static_cast<Edge>(Random::Range(0, EDGE_COUNT));
-        slide = TweenMotionExtensions::TweenMoveInScreen(page.Child(i).GetRect(), edge, TILE_SECONDS);
+        TweenMotionExtensions::TweenMoveInScreen(page.Child(i).GetRect(), edge, TILE_SECONDS);
     }
 }
 

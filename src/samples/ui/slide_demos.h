@@ -2,12 +2,9 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/tween/tween.h"
 #include "foundation/orvane.h"
 #include "ui/tween/tween_screen_direction.h"
 
-// A slide takes the place where it finds its rectangle for that rectangle's home, so neither of these starts
-// one while its last is under way.
 namespace Orvane::Demos {
 
 /// Makes its object a button that leaves the screen when it is clicked.
@@ -21,8 +18,6 @@ private:
     void Awake() override;
 
     void Leave();
-
-    Tween slide;
 };
 
 /// Two pages that slide past each other, and whose first four children can be called in from the edges.
@@ -44,9 +39,7 @@ private:
     using Edge = Animation::Tweening::TweenScreenDirection;
 
     void Swap(RectTransform& leaving, Edge exit, RectTransform& coming, Edge entrance);
-    void GetAll(const RectTransform& page);
-
-    Tween slide;
+    static void GetAll(const RectTransform& page);
 };
 
 }  // namespace Orvane::Demos
