@@ -13,7 +13,7 @@
 #include "game/crowd/runner_behaviour.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/interface_manager.h"
-#include "game/screens/widgets/button_feedback.h"
+#include "game/screens/widgets/back_key_button.h"
 #include "game/skins/mystery_box.h"
 #include "playtest/input_commands.h"
 #include "playtest/trap_timing.h"

@@ -35,6 +35,10 @@ public:
         return record;
     }
 
+    /// Hands the stored text to `read`. False when there is none, or when `read` throws `ValueError`: the
+    /// text is then set aside as by `Load`.
+    static bool ReadStored(const std::string& keyName, FunctionRef<void(std::string_view)> read);
+
     /// Writes it as an `m_SaveType` if it is one, and otherwise as its own class.
     static void Store(BaseData& data, const std::string& keyName = KEYNAME);
 
@@ -43,10 +47,6 @@ public:
 
     static inline ClassWide<const TypeInfo*> m_SaveType;  ///< The class that was loaded last.
     static inline ClassWide<Event<>> onLoaded;
-
-private:
-    /// False when there is no text, or `read` could not read it.
-    static bool ReadStored(const std::string& keyName, FunctionRef<void(std::string_view)> read);
 };
 
 }  // namespace Orvane::SaveSystem

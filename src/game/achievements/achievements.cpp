@@ -64,8 +64,9 @@ Achievement* Achievements::GetAchievementByIndex(int index) {
 }
 
 Achievement* Achievements::GetAchievementByName(const std::string& name) {
-    const auto found =
-        std::ranges::find(achievements, name, [](const Achievement& one) { return one.data->name; });
+    const auto found = std::ranges::find(achievements, name, [](const Achievement& one) {
+        return one.data->name.substr(one.data->name.rfind('/') + 1);
+    });
     return found == achievements.end() ? nullptr : &*found;
 }
 

@@ -21,7 +21,7 @@ public:
 
     // Each is null when there is none, and is valid until the next `Load` or `Clear`.
     Achievement* GetAchievementByIndex(int index);
-    Achievement* GetAchievementByName(const std::string& name);
+    Achievement* GetAchievementByName(const std::string& name);  ///< That of its asset, without the folder.
     Achievement* GetAchievementOfSkin(int skinId);
 
     static inline ClassWide<Ref<Achievements>> instance;

@@ -7,9 +7,9 @@
 #include "foundation/extensions/transform_extensions.h"
 #include "game/achievements/trap_element.h"
 #include "game/catalogue/library.h"
+#include "game/common/raise_once.h"
 #include "game/course/game_data.h"
 #include "game/flow/game_manager.h"
-#include "game/helpers.h"
 #include "game/save/counting.h"
 #include "game/save/save.h"
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/random.h"
 #include "game/camera/screen_shake.h"
+#include "game/common/draw_one.h"
 #include "game/crowd/pack.h"
 #include "game/feedback/sound_manager.h"
 #include "game/flow/game_manager.h"
-#include "game/helpers.h"
 #include "game/screens/interface_manager.h"
-#include "game/screens/widgets/sprite_pickers.h"
+#include "game/screens/widgets/choose_random_sprite.h"
 #include "game/traps/trigger_trap.h"
 
 namespace Tollan {

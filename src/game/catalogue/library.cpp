@@ -1,6 +1,6 @@
 #include "game/catalogue/library.h"
 
-#include "game/helpers.h"
+#include "game/common/draw_one.h"
 
 namespace Tollan {
 

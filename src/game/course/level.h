@@ -90,7 +90,7 @@ private:
     void ClaimPurse();
     void PayOwedCoins();
     void AddOwedCoins(Data& record) const;
-    Routine ReadyToFillUpCoins(float delay);
+    Routine ReadyToFillUpCoins(float delay, bool isMysteryBox);
     void FillUpCoins();
     void PaceCoinSound();
     void FinishCollecting();

@@ -38,7 +38,7 @@ void Level::Loot(float delay, bool isMysteryBox) {
     if (!isMysteryBox) ClaimPurse();
     targetCoins = coins;
     lerp = 0.0f;
-    StartRoutine(ReadyToFillUpCoins(delay));
+    StartRoutine(ReadyToFillUpCoins(delay, isMysteryBox));
 }
 
 void Level::CollectCoins() {
@@ -85,10 +85,10 @@ void Level::AddOwedCoins(Data& record) const {
     record.total = AddCapped(record.total, owedCoins);
 }
 
-Routine Level::ReadyToFillUpCoins(float delay) {
+Routine Level::ReadyToFillUpCoins(float delay, bool isMysteryBox) {
     co_await Seconds(delay);
     fillUpCoins = true;
-    PayOwedCoins();
+    if (!isMysteryBox) PayOwedCoins();
 }
 
 void Level::FillUpCoins() {

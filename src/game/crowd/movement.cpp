@@ -6,6 +6,7 @@ namespace Tollan {
 namespace {
 
 constexpr float ARRIVAL_DISTANCE = 0.25f;
+constexpr float ARRIVAL_STRIDES = 0.6f;
 constexpr float STANDING_SPEED = 0.1f;
 
 }  // namespace
@@ -100,7 +101,9 @@ void Movement::SetOffUnlessUnderWay(float speed) {
 void Movement::SteerTo(Vector3 target) {
     const Vector3 way = target - GetTransform().Position();
     GetTransform().SetForward(way);
-    if (glm::length(way) < ARRIVAL_DISTANCE) Stop(false);
+    // In long frames a fast runner would stride to and fro across a smaller mark for ever.
+    const float stride = currentSpeed * Time::Delta();
+    if (glm::length(way) < std::max(ARRIVAL_DISTANCE, stride * ARRIVAL_STRIDES)) Stop(false);
 }
 
 }  // namespace Tollan

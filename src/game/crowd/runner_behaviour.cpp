@@ -6,11 +6,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/instantiate.h"
 #include "game/catalogue/library.h"
+#include "game/common/draw_one.h"
 #include "game/crowd/emotion_renderer.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/pack.h"
 #include "game/crowd/ragdoll.h"
-#include "game/helpers.h"
 
 namespace Tollan {
 namespace {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/label.h"
-#include "engine/ui/shadow.h"
 #include "engine/ui/toggle.h"
 #include "game/tollan.h"
 
@@ -26,25 +23,6 @@ public:
 
 private:
     void Start() override;
-};
-
-/// Shows its object in debug mode only.
-class DebugElement : public Component {
-private:
-    void Start() override;
-};
-
-/// Makes a button invisible, but no less usable, while a tester has hidden the interface for a capture.
-class UnactiveButton : public Component {
-public:
-    static void Reflect(Type<UnactiveButton>& type);
-
-    Ref<Image> img;
-    Ref<Shadow> shadow;  ///< Optional.
-    Ref<Label> text;     ///< Optional.
-
-private:
-    void OnEnable() override;
 };
 
 }  // namespace Tollan

@@ -8,4 +8,8 @@ void Vibrate(HapticType type) {
     if (Save::data->vibrations) Haptics::Current().PlayOrVibrate(type);
 }
 
+void PlayHaptic(HapticType type) {
+    if (Save::data->vibrations) Haptics::Current().Play(type);
+}
+
 }  // namespace Tollan

@@ -25,8 +25,10 @@ void Forget(Owner* owner, void (Owner::*onClose)(bool)) {
 /// Asks for an interstitial. `goOn` runs when it closes, or at once if none shows, and must call `Forget`.
 template <class Owner>
 void ShowInterstitial(Owner* owner, void (Owner::*goOn)()) {
-    if (!Ads::AdManager::ShowAd(Ads::AdType::Interstitial)) return (owner->*goOn)();
+    // It listens first, since an ad that fails may close before `ShowAd` returns, and never listens twice.
+    Ads::BaseInterstitialAd::onAfterClose->Remove(owner, goOn);
     Ads::BaseInterstitialAd::onAfterClose->Add(owner, goOn);
+    if (!Ads::AdManager::ShowAd(Ads::AdType::Interstitial)) (owner->*goOn)();
 }
 
 template <class Owner>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/save/data.h"
 #include "game/tollan.h"
 
@@ -25,9 +23,6 @@ public:
 
 private:
     static constexpr const char* keyName = "save";
-    static constexpr const char* damagedKeyName = "save.damaged";
-
-    static std::optional<Data> Read();
 
     static inline ClassWide<bool> loaded;
 };

@@ -15,7 +15,7 @@
 #include "game/screens/popups/celebration.h"
 #include "game/screens/popups/continue_timer.h"
 #include "game/screens/popups/unlock.h"
-#include "game/screens/widgets/easers.h"
+#include "game/screens/widgets/image_lerp_color.h"
 #include "game/screens/widgets/size_animation.h"
 #include "game/skins/customization.h"
 #include "game/skins/mystery_box.h"

@@ -57,6 +57,7 @@ public:
     void HideAll();
     void NotConnectedToaster();
     void ReportVideoError();
+    /// In the middle of the screen.
     void FadingUpText(const std::string& t);
     void FadingUpText(const std::string& t, Vector2 pos);
     Ref<SceneObject> Hint(const Ref<Transform>& t, Vector3 offset);

@@ -7,8 +7,8 @@
 #include "engine/scene/instantiate.h"
 #include "game/catalogue/library.h"
 #include "game/screens/popups/banner_message.h"
-#include "game/screens/widgets/easers.h"
-#include "game/screens/widgets/floaters.h"
+#include "game/screens/widgets/fading_up_text.h"
+#include "game/screens/widgets/image_lerp_color.h"
 #include "game/screens/widgets/size_animation.h"
 
 namespace Tollan {
@@ -71,7 +71,7 @@ void InterfaceManager::ReportVideoError() {
 }
 
 void InterfaceManager::FadingUpText(const std::string& t) {
-    FadingUpText(t, canvas->LocalRect().Min() * 0.5f);
+    FadingUpText(t, Vector2(canvas->Position()));
 }
 
 void InterfaceManager::FadingUpText(const std::string& t, Vector2 pos) {

@@ -1,7 +1,7 @@
 #include "game/screens/sliding_panel.h"
 
+#include "game/common/raise_once.h"
 #include "game/feedback/sound_manager.h"
-#include "game/helpers.h"
 
 namespace Tollan {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "game/common/draw_one.h"
 #include "game/feedback/sound_manager.h"
 #include "game/flow/ad_requests.h"
 #include "game/flow/game_manager.h"
-#include "game/helpers.h"
 #include "game/save/coins.h"
 #include "game/save/counting.h"
 #include "game/save/save.h"

@@ -44,7 +44,7 @@ void HoldChargeTrap::Update() {
     if (!selected || !down) return;
     if (charge > 0.0f) {
         charge -= Time::Delta();
-        Vibrate(HapticType::LightImpact);
+        PlayHaptic(HapticType::LightImpact);
     } else {
         Unused();
         Deselect();

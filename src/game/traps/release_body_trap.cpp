@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/instantiate.h"
-#include "game/helpers.h"
+#include "game/common/discard.h"
 
 namespace Tollan {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/instantiate.h"
-#include "game/helpers.h"
+#include "game/common/discard.h"
 #include "game/traps/projectile.h"
 
 namespace Tollan {

@@ -27,6 +27,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
 
     void SetDown(bool isDown);
 

@@ -12,7 +12,7 @@ namespace {
 class AchievementsTest : public ScreenTest {
 protected:
     static int ValueOf(const std::string& name) {
-        return Achievements::instance->GetAchievementByName("achievements/" + name)->value;
+        return Achievements::instance->GetAchievementByName(name)->value;
     }
 };
 

@@ -27,6 +27,17 @@ TEST_F(RunnerTest, MovementWalksToItsPointAndKeepsItsSpeedWhenRedirected) {
     EXPECT_EQ(heard, "start stop ");
 }
 
+TEST_F(RunnerTest, AFastRunnerArrivesEvenInTheLongestFrames) {
+    options.framesPerSecond = 10;
+    Relaunch();
+    for (int tenths = 0; tenths < 6; ++tenths) {
+        const Ref<Movement> movement = Spawn<Movement>();
+        movement->MoveTo(Vector3(0, 0, 9.0f + 0.1f * static_cast<float>(tenths)), 6.0f);
+        RunSeconds(4);
+        EXPECT_FALSE(movement->IsMoving()) << tenths;
+    }
+}
+
 TEST_F(RunnerTest, ARunnerDiesOnceAndItsRagdollDoesNotLoseTheLevel) {
     OpenCourse(HARMLESS, 1, 2);
     int kills = 0;

@@ -1,8 +1,10 @@
 #include "../game_test.h"
 #include "engine/device/preferences.h"
+#include "engine/device/screen.h"
 #include "game/save/serializer.h"
 #include "game/screens/popups/banner_message.h"
 #include "mobile/ads/ad_manager.h"
+#include "mobile/ads/ad_settings.h"
 #include "support/recording_native.h"
 
 namespace Tollan {
@@ -86,6 +88,22 @@ TEST_F(MobileServicesTest, EachVideoPaysOnceAndItsButtonIsGreyUntilTheNextIsRead
         RunSeconds(3);
         EXPECT_EQ(Save::data->coins, before + pay) << request;
     }
+}
+
+TEST_F(MobileServicesTest, TheControlsKeepClearOfANotchAndTheBanner) {
+    Screen::SetSafeInsets(80.0f, 0.0f);
+    Ads::AdSettings::GetSettings()->EnableBanners = true;
+    Boot(1);
+    const auto heightOf = [](const char* name) {
+        return Scene::FindObject(name)->GetTransform().Position().y;
+    };
+    EXPECT_FLOAT_EQ(heightOf("BTN_Settings"), 960.0f - (110.0f + 80.0f) / 2.0f);
+
+    Ads::AdManager::HideAd(Ads::AdType::Banner);
+    const float low = heightOf("BTN_Play");
+    ASSERT_TRUE(Ads::AdManager::ShowAd(Ads::AdType::Banner));
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(heightOf("BTN_Play") - low, Ads::AdManager::BannerYMax() / 2.0f);
 }
 
 TEST_F(MobileServicesTest, WinningTheSixthLevelAsksForARating) {

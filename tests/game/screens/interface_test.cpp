@@ -202,7 +202,8 @@ TEST_F(InterfaceTest, PassingOverlaysComeAndGo) {
     OpenGame();
     const Ref<Image> filter = Screens().filterHolder->GetComponent<Image>();
     Screens().NotConnectedToaster();
-    Screens().FadingUpText("Hello", {270, 480});
+    Screens().FadingUpText("Hello");
+    EXPECT_EQ(Vector2(Scene::FindObject("FadingText")->GetTransform().Position()), Vector2(270, 480));
     Play("call Loading.Show\nwait 1");
     EXPECT_TRUE(IsShown("Offline") && IsShown("Spinner"));
     EXPECT_EQ(TextOf("FadingText"), "Hello");

@@ -5,7 +5,8 @@
 #include "engine/ui/slider.h"
 #include "game/save/coins.h"
 #include "game/screens/hud/inputs.h"
-#include "game/screens/widgets/floaters.h"
+#include "game/screens/hud/responsive_coin_particles.h"
+#include "game/screens/widgets/hover_image.h"
 #include "game/screens/widgets/size_animation.h"
 #include "game/screens/widgets/use_count_layout.h"
 
@@ -43,6 +44,12 @@ TEST_F(WidgetTest, APerspectiveButtonSinksByItsShadowWhilePressed) {
     TouchMiddle(TouchPhase::Ended);
     EXPECT_FLOAT_EQ(button->GetTransform().LocalPosition().y, 0.0f);
     EXPECT_TRUE(button->GetComponent<Shadow>()->Enabled());
+
+    TouchMiddle(TouchPhase::Began);
+    button->SetActive(false);
+    TouchMiddle(TouchPhase::Ended);
+    button->SetActive(true);
+    EXPECT_FLOAT_EQ(button->GetTransform().LocalPosition().y, 0.0f) << "hidden under the finger";
 }
 
 TEST_F(WidgetTest, AShrinkingButtonAndTheTouchRelayFollowTheFinger) {
@@ -109,6 +116,16 @@ TEST_F(WidgetTest, LabelsTellTheLevelTheVersionAndTheFrameRate) {
         EXPECT_EQ(TextOf("Widget"), text);
         label->SetActive(false);
     }
+}
+
+TEST_F(WidgetTest, WidgetsThatOnlyKeepSettingsLeaveTheirLabelAlone) {
+    const Ref<SceneObject> widget = SpawnWidget(R"({ "type": "Label", "text": "As set" },
+        { "type": "CoinsIndicator", "text": "#", "gainCoinText": "#" }, { "type": "ShowAdCooldown", "text": "#" },
+        { "type": "ResponsiveCoinParticles", "coinsLevelTransform": "#", "coinsOverallTransform": "#" })");
+    Coins::Gain(50);
+    Play("call CoinsIndicator.Show\ncall ResponsiveCoinParticles.UpdateResponsiveParticles\nwait 1");
+    EXPECT_EQ(TextOf("Widget"), "As set");
+    EXPECT_EQ(ResponsiveCoinParticles::instance->particleTransform.Get(), &widget->GetRect());
 }
 
 TEST_F(WidgetTest, UseDotsAreSpentOneByOne) {

@@ -5,6 +5,7 @@
 #include "game/crowd/ragdoll.h"
 #include "game/traps/reactions/delayed_reactions.h"
 #include "game/traps/reactions/door.h"
+#include "game/traps/reactions/hold_reactions.h"
 #include "game/traps/trap.h"
 
 namespace Tollan {
@@ -125,7 +126,10 @@ TEST_F(ReactionTest, HoldReactionsLastAsLongAsTheCharge) {
     PlayTrap(
         R"({ "type": "HoldChargeTrap", "trigger": "#Volume", "colliderEvents": "#Volume", "chargeTime": 0.5 },
         { "type": "AnimationOnTrapHold", "trap": "#", "anim": "#Prop" },
-        { "type": "HoldActivateParticle", "holdChargeTrap": "#", "particle": "#Prop" })");
+        { "type": "HoldActivateParticle", "holdChargeTrap": "#", "particle": "#Prop" },
+        { "type": "ChargeOnTrapHold", "trap": "#" }, { "type": "ShowChargeOnTrapHold" })");
+    EXPECT_EQ(Scene::FindComponent<ChargeOnTrapHold>()->anchor.Get(),
+              &Traps::instance->GetTrap()->GetTransform());
     FireAndWait(0.4);
     EXPECT_TRUE(IsSparkling());
     RunSeconds(0.5);

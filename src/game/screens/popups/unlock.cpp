@@ -1,8 +1,8 @@
 #include "game/screens/popups/unlock.h"
 
 #include "game/achievements/collection_interface.h"
+#include "game/common/raise_once.h"
 #include "game/feedback/sound_manager.h"
-#include "game/helpers.h"
 #include "game/save/save.h"
 #include "game/screens/interface_manager.h"
 #include "game/screens/popups/banner_message.h"
