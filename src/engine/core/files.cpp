@@ -66,6 +66,9 @@ std::string ReadFile(const Path& path) {
 }
 
 void WriteFile(const Path& path, std::string_view content) {
+    // A device or a pipe, such as /dev/null, must not be replaced by a file.
+    if (std::filesystem::is_other(path)) return File(path, O_WRONLY).WriteAll(content);
+
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
 

@@ -77,6 +77,14 @@ TEST_F(ApplicationTest, BrokenDataMetByACommandFailsTheRunToo) {
     EXPECT_FALSE(Preferences::Has("last"));
 }
 
+TEST_F(ApplicationTest, AShotGoesIntoADeviceAndDoesNotReplaceIt) {
+    const Path device = Home() / "nowhere";
+    std::filesystem::create_directories(Home());
+    std::filesystem::create_symlink("/dev/null", device);
+    Play("shot " + device.string());
+    EXPECT_TRUE(std::filesystem::is_symlink(device));
+}
+
 TEST_F(ApplicationTest, TheProgramsReportEachOutcomeInTheirStatus) {
     const Path data = Home() / "data";
     WriteFile(data / "scenes/one.json", R"({"objects": [{"name": "Box", "position": [1, 2, 3]}]})");
