@@ -141,15 +141,6 @@ TEST_F(TouchTest, TheGameHasTheCheatMenuOnlyInADebugBuild) {
     std::vector<std::string> rows;
     for (const auto& row : CheatMenuCanvas::Instance()->GetComponentsInChildren<CheatMenuBase>())
         rows.push_back(row->m_CheatName->Text());
-    std::erase_if(rows,
-                  [](const std::string& name) { return name[0] == 'A' || name[0] == 'a'; });  // `TestCheats`.
-    EXPECT_THAT(rows,
-                ElementsAre("Enable ambience sounds", "Set coins amount", "Show UI", "UnlockMysteryBoxSkin"));
-
-    std::vector<std::string> rows;
-    for (const Transform* row :
-         Scene::FindComponent<CheatMenuCanvas>()->m_MethodsButtonsContainer->Children())
-        rows.push_back(row->GetObject().name);
     EXPECT_THAT(rows,
                 ElementsAre("Enable ambience sounds", "Set coins amount", "Show UI", "UnlockMysteryBoxSkin"));
 
