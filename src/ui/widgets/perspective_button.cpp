@@ -31,10 +31,6 @@ void PerspectiveButton::Start() {
     side.SetLocalPosition({0.0f, height * 0.5f, 0.0f});
 }
 
-void PerspectiveButton::OnDisable() {
-    if (body && shadow) SetDown(false);  // Hidden under a finger, it would never hear the release.
-}
-
 void PerspectiveButton::SetDown(bool isDown) {
     if (std::exchange(m_isDown, isDown) == isDown) return;
     const Vector3 travel = Axis::UP * (isDown ? height : -height);

@@ -27,7 +27,6 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void OnDisable() override;
 
     void SetDown(bool isDown);
 

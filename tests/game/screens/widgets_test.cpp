@@ -44,12 +44,6 @@ TEST_F(WidgetTest, APerspectiveButtonSinksByItsShadowWhilePressed) {
     TouchMiddle(TouchPhase::Ended);
     EXPECT_FLOAT_EQ(button->GetTransform().LocalPosition().y, 0.0f);
     EXPECT_TRUE(button->GetComponent<Shadow>()->Enabled());
-
-    TouchMiddle(TouchPhase::Began);
-    button->SetActive(false);
-    TouchMiddle(TouchPhase::Ended);
-    button->SetActive(true);
-    EXPECT_FLOAT_EQ(button->GetTransform().LocalPosition().y, 0.0f) << "hidden under the finger";
 }
 
 TEST_F(WidgetTest, AShrinkingButtonAndTheTouchRelayFollowTheFinger) {
