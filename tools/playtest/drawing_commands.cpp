@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 #include "engine/reflect/json.h"
 #include "engine/render/graphics.h"
@@ -15,13 +16,26 @@ double Rounded(double value) {
     return std::round(value * 1000.0) / 1000.0;
 }
 
-/// In milliseconds; 0 without frames.
-double Percentile(std::vector<double> seconds, double share) {
-    if (seconds.empty()) return 0.0;
-    const auto rank = seconds.begin() + CeilToInt(share * static_cast<double>(seconds.size())) - 1;
-    std::ranges::nth_element(seconds, rank);
-    return Rounded(*rank * 1000.0);
-}
+/// Counts the frames of each length, so that a long run's memory figure is not the measuring itself.
+struct FrameTimes {
+    void Add(double seconds) {
+        ++framesByMicroseconds[std::llround(seconds * 1e6)];
+        ++frames;
+    }
+
+    /// In milliseconds; 0 without frames.
+    double Percentile(double share) const {
+        int rank = CeilToInt(share * frames);
+        for (const auto& [microseconds, count] : framesByMicroseconds) {
+            rank -= count;
+            if (rank <= 0) return static_cast<double>(microseconds) / 1000.0;
+        }
+        return 0.0;
+    }
+
+    std::map<long long, int> framesByMicroseconds;
+    int frames = 0;
+};
 
 double ResidentMegabytes() {
     double totalPages = 0.0, residentPages = 0.0;
@@ -29,11 +43,11 @@ double ResidentMegabytes() {
     return Rounded(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0));
 }
 
-Value Stats(const std::vector<double>& frameSeconds) {
+Value Stats(const FrameTimes& times) {
     const Graphics::FrameStats drawn = Graphics::LastFrameStats();
-    return Value::Map{{"frames", static_cast<int>(frameSeconds.size())},
-                      {"cpu_ms_p50", Percentile(frameSeconds, 0.5)},
-                      {"cpu_ms_p99", Percentile(frameSeconds, 0.99)},
+    return Value::Map{{"frames", times.frames},
+                      {"cpu_ms_p50", times.Percentile(0.5)},
+                      {"cpu_ms_p99", times.Percentile(0.99)},
                       {"objects", Scene::ObjectCount()},
                       {"rss_mb", ResidentMegabytes()},
                       {"draw_calls", drawn.drawCalls},
@@ -51,11 +65,10 @@ void Shoot(const Arguments& arguments) {
 void AddDrawingCommands(Session& session) {
     session.Add({"shot FILE", 1, 1, Shoot});
 
-    const auto frameSeconds = std::make_shared<std::vector<double>>();
-    session.host.onFrameTimed.Add(&session,
-                                  [frameSeconds](double seconds) { frameSeconds->push_back(seconds); });
-    session.Add({"stats", 0, 0, [&session, frameSeconds](const Arguments&) {
-                     session.Print(Json::Format(Stats(std::exchange(*frameSeconds, {}))));
+    const auto times = std::make_shared<FrameTimes>();
+    session.host.onFrameTimed.Add(&session, [times](double seconds) { times->Add(seconds); });
+    session.Add({"stats", 0, 0, [&session, times](const Arguments&) {
+                     session.Print(Json::Format(Stats(std::exchange(*times, {}))));
                  }});
 }
 
