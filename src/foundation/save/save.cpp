@@ -1,9 +1,24 @@
 #include "foundation/save/save.h"
 
+#include <fmt/format.h>
+
 #include "engine/device/preferences.h"
 #include "foundation/debug.h"
 
 namespace Orvane::SaveSystem {
+namespace {
+
+/// Whatever else the key held moves on to a numbered key: it may be the only copy of the player's progress.
+void SetKeepingEarlier(const std::string& key, const std::string& text) {
+    if (const auto earlier = Preferences::Get(key); earlier && earlier != text) {
+        int number = 2;
+        while (Preferences::Has(fmt::format("{}-{}", key, number))) ++number;
+        Preferences::Set(fmt::format("{}-{}", key, number), *earlier);
+    }
+    Preferences::Set(key, text);
+}
+
+}  // namespace
 
 void Save::Store(BaseData& data, const std::string& keyName) {
     const TypeInfo& own = *SlotOf(data).type;
@@ -25,7 +40,7 @@ bool Save::ReadStored(const std::string& keyName, FunctionRef<void(std::string_v
         const std::string damagedKey = keyName + ".damaged";
         Debug::LogErrorCat("The record ", keyName, " cannot be read and is kept as ", damagedKey, ": ",
                            error.what());
-        Preferences::Set(damagedKey, *text);
+        SetKeepingEarlier(damagedKey, *text);
         return false;
     }
 }

@@ -85,6 +85,8 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAside) {
         EXPECT_EQ(Preferences::Get("SAVE.damaged"), text);
         EXPECT_EQ(TakeErrors().size(), 1u);
     }
+    EXPECT_EQ(Preferences::Get("SAVE.damaged-2"), "");
+    EXPECT_EQ(Preferences::Get("SAVE.damaged-3"), "<Other/>");
 }
 
 TEST_F(SaveTest, NoDamageStopsALoad) {
@@ -93,6 +95,7 @@ TEST_F(SaveTest, NoDamageStopsALoad) {
         ASSERT_NO_THROW(Save::Load<TestData>()) << text;
         if (!TakeErrors().empty()) {
             ASSERT_EQ(Preferences::Get("SAVE.damaged"), text);
+            Preferences::Delete("SAVE.damaged");
         }
     }
 }
