@@ -14,7 +14,7 @@ class OutsideService : public Object {
 public:
     static Service& Current() {
         if (!current) current = std::make_shared<Service>();
-        return *current.Get();
+        return *current;
     }
 
     static inline ClassWide<std::shared_ptr<Service>> current;

@@ -29,7 +29,7 @@ TEST_F(LevelBarTest, ItShowsTheGroupOfTheLevel) {
     Spawn(R"({ "rect": {}, "components": [{ "type": "Image" },
         { "type": "LevelProgressionManager", "parentImage": "#", "filledImage": "#", "templateLevelIndicator": "cell",
           "defaultColor": "#00ff00", "textColor_reached": "#ff0000" }] })");
-    LevelProgressionManager& bar = *LevelProgressionManager::instance.Get();
+    LevelProgressionManager& bar = *LevelProgressionManager::instance;
 
     const std::tuple<int, std::string, float> cases[] = {
         {0, "[1] 2 3 4 *", 0.0f},

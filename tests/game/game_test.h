@@ -34,10 +34,10 @@ protected:
     void LoseRound();
 
     static Data Stored();
-    static GameManager& Game() { return *GameManager::instance.Get(); }
-    static Level& Course() { return *Level::instance.Get(); }
-    static Pack& Crowd() { return *Pack::instance.Get(); }
-    static InterfaceManager& Screens() { return *InterfaceManager::instance.Get(); }
+    static GameManager& Game() { return *GameManager::instance; }
+    static Level& Course() { return *Level::instance; }
+    static Pack& Crowd() { return *Pack::instance; }
+    static InterfaceManager& Screens() { return *InterfaceManager::instance; }
     /// A living runner, put on the middle of the track at that z.
     static RunnerBehaviour& PlaceRunner(int index, float z);
 

@@ -47,6 +47,9 @@ public:
         }
     }
 
+    /// The target of a held pointer.
+    auto& operator*() { return *Get(); }
+
     explicit operator bool() { return static_cast<bool>(Get()); }
 
     template <class U>

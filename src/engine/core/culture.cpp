@@ -82,7 +82,7 @@ const NumberFormat& NumberFormat::Current() {
 
 const Culture& Culture::Current() {
     static const Culture fallback = Named(DEFAULT_NAME);
-    return current ? *current.Get() : fallback;
+    return current ? *current : fallback;
 }
 
 void Culture::SetCurrent(Culture culture) {

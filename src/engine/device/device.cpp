@@ -13,7 +13,7 @@ ClassWide<bool> quitRequested;
 
 Device& Device::Current() {
     if (!current) current = std::make_shared<Device>();
-    return *current.Get();
+    return *current;
 }
 
 void Device::OpenUrl(const std::string& url) {

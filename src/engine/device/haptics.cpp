@@ -10,7 +10,7 @@ namespace Engine {
 
 Haptics& Haptics::Current() {
     if (!current) current = std::make_shared<Haptics>();
-    return *current.Get();
+    return *current;
 }
 
 void Haptics::Play(HapticType type) {

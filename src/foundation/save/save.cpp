@@ -22,7 +22,7 @@ void SetKeepingEarlier(const std::string& key, const std::string& text) {
 
 void Save::Store(BaseData& data, const std::string& keyName) {
     const TypeInfo& own = *SlotOf(data).type;
-    const TypeInfo& type = m_SaveType && own.IsA(*m_SaveType.Get()) ? *m_SaveType.Get() : own;
+    const TypeInfo& type = m_SaveType && own.IsA(*m_SaveType) ? *m_SaveType : own;
     Preferences::Set(keyName, Serializer::Serialize(data, type));
 }
 

@@ -176,7 +176,7 @@ void Level::Browse(int step) {
 }
 
 void Level::ChooseSky() {
-    const Library& library = *Library::instance.Get();
+    const Library& library = *Library::instance;
     if (GameManager::instance->IsLevelBonus(index)) return ShowSky(library.m_bonusSkyBox);
     skyboxIndex = library.SkyboxIndexOf(index);
     ShowSky(library.initialSkybox.at(skyboxIndex));

@@ -65,7 +65,7 @@ void Level::ResetPurse() {
     coinsMultiplicator = DEFAULT_MULTIPLICATOR;
     canGainCoins = fillUpCoins = false;
 
-    InterfaceManager& screens = *InterfaceManager::instance.Get();
+    InterfaceManager& screens = *InterfaceManager::instance;
     screens.coinsLevelText->SetText(std::to_string(coins));
     screens.coinsOverallText->SetText(fmt::format("+{}", storedCoins));
     screens.coinsOverallImage->GetTransform().SetLocalScale(Vector3(1.0f - lerpScaleIcon));

@@ -12,7 +12,7 @@ namespace {
 constexpr float MENU_DELAY = 0.1f;
 
 const std::shared_ptr<Material>& SkyOfLevel() {
-    const Library& library = *Library::instance.Get();
+    const Library& library = *Library::instance;
     if (Level::instance->isInLevelBonus) return library.m_bonusSkyBox;
     return library.initialSkybox.at(library.SkyboxIndexOf(Level::instance->index));
 }

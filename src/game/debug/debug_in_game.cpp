@@ -31,7 +31,7 @@ void DebugInGame::Reflect(Type<DebugInGame>& type) {
 }
 
 void DebugInGame::SetData() {
-    GameManager& game = *GameManager::instance.Get();
+    GameManager& game = *GameManager::instance;
     if (const std::optional<int> balance = TakeNumber(*coins, 0)) {
         Save::data->coins = *balance;
         Coins::Gain(0);

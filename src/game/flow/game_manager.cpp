@@ -88,7 +88,7 @@ void GameManager::Reflect(Type<GameManager>& type) {
 }
 
 void GameManager::Menu() {
-    Level& level = *Level::instance.Get();
+    Level& level = *Level::instance;
     if (startAtLevel) level.index = startLevelIndex;
     level.Load(level.index);
     CameraInCenter();
@@ -115,7 +115,7 @@ void GameManager::RatingPopupAndroid() {
 }
 
 void GameManager::CameraInCenter() {
-    CameraController& rig = *CameraController::instance.Get();
+    CameraController& rig = *CameraController::instance;
     rig.FocusOnJumpTo(Level::instance->GetLevelCenter(), MENU_DISTANCE, true);
     rig.rotationOffSet = MENU_ANGLES;
     rig.rotationSpeed = MENU_ORBIT;
@@ -123,7 +123,7 @@ void GameManager::CameraInCenter() {
 }
 
 void GameManager::CameraCountdown() {
-    CameraController& rig = *CameraController::instance.Get();
+    CameraController& rig = *CameraController::instance;
     rig.FocusOn(Level::instance->GetFirstSegment(), MENU_DISTANCE, false);
     rig.PlaceCameraInGame();
     rig.Teleport();
@@ -170,7 +170,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     // The purse listens first, so that it holds the last kill when that kill wins the level.
-    Pack::instance->onRunnerKilled.Add(Level::instance.Get().Get(), &Level::AddKillToPurse);
+    Pack::instance->onRunnerKilled.Add(&*Level::instance, &Level::AddKillToPurse);
     Pack::instance->onRunnerKilled.Add(this, &GameManager::OnRunnerKilled);
     Save::Load([this] { AfterLoad(); });
     ZorAnalytics::LogSessionStart();

@@ -139,7 +139,7 @@ void GameManager::Restart() {
 }
 
 void GameManager::Previous() {
-    Level& level = *Level::instance.Get();
+    Level& level = *Level::instance;
     level.index = std::max(level.index, 1) - 1;
     level.Load(level.index);
     Initialize();
@@ -152,7 +152,7 @@ void GameManager::OnRunnerKilled() {
 }
 
 void GameManager::Win() {
-    Level& level = *Level::instance.Get();
+    Level& level = *Level::instance;
     ZorAnalytics::LogLevelSuccess(Save::data->level);
     Confettis::instance->Play();
     StopTraps();
@@ -186,7 +186,7 @@ void GameManager::BeginTutorial() {
 
 Routine GameManager::Tutorial(std::string message) {
     co_await Seconds(TUTORIAL_DELAY);
-    InterfaceManager& screens = *InterfaceManager::instance.Get();
+    InterfaceManager& screens = *InterfaceManager::instance;
     screens.Hand(Vector2(screens.GetTrapButton()->GetTransform().LocalPosition()) + HAND_OFFSET, true);
     screens.Message(message);
     screens.messageHolder->GetTransform().SetAsLastSibling();
@@ -199,7 +199,7 @@ void GameManager::EndTutorial() {
     if (tutorialTrap) std::exchange(tutorialTrap, {})->onTrapUsed.Remove(this, &GameManager::EndTutorial);
     Pack::instance->UnFreezeAll();
 
-    InterfaceManager& screens = *InterfaceManager::instance.Get();
+    InterfaceManager& screens = *InterfaceManager::instance;
     screens.Unhighlight();
     screens.handHolder->SetActive(false);
     screens.messageHolder->SetActive(false);

@@ -178,7 +178,7 @@ void InterfaceManager::Start() {
     Coins::onChanged->Add(this, &InterfaceManager::ShowBalance);
     GameManager::instance->onStateChange.Add(this, &InterfaceManager::Load);
 
-    Traps& traps = *Traps::instance.Get();
+    Traps& traps = *Traps::instance;
     traps.onTrapUsed.Add(this, [this] { BTN_ActivateTraps->SetActive(false); });
     traps.onTrapUnused.Add(this, [this] { BTN_ActivateTraps->SetActive(false); });
     traps.onTrapSelected.Add(this, [this] { BTN_ActivateTraps->SetActive(true); });

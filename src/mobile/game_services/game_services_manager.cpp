@@ -64,7 +64,7 @@ void GameServicesManager::AuthCallback(bool success) {
 
 GameServicesPlatform& GameServicesManager::ActivePlatform() {
     if (!s_ActivePlatform) throw std::logic_error("[GameServices] No active platform");
-    return *s_ActivePlatform.Get();
+    return *s_ActivePlatform;
 }
 
 }  // namespace Orvane::MobileToolkit::GameServices

@@ -10,7 +10,7 @@ namespace {
 
 class CameraTest : public GameTest {
 protected:
-    static CameraController& Rig() { return *CameraController::instance.Get(); }
+    static CameraController& Rig() { return *CameraController::instance; }
     static Vector3 Pivot() { return Rig().GetTransform().Position(); }
     static float Arm() { return glm::length(Rig().cam->GetTransform().LocalPosition()); }
 };

@@ -58,7 +58,7 @@ TEST_F(LevelTest, BrowsingWrapsRoundTheList) {
 
 TEST_F(LevelTest, TheSkyAndTheFogFollowTheLevelAndItsOutcome) {
     OpenGame({.level = 6});
-    Library& library = *Library::instance.Get();
+    Library& library = *Library::instance;
     const auto paint = [](float red) {
         const auto sky = Library::instance->winSkybox->Copy();
         sky->SetColor("_SkyColor3", {red, 0, 0});

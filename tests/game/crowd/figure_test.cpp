@@ -45,7 +45,7 @@ TEST_F(FigureTest, AThrownRagdollComesToRestOnTheTrackInOnePiece) {
 
 TEST_F(FigureTest, EveryFlightHitsTheLensAndThenLeavesIt) {
     OpenGame();
-    RunnerStuckOnCamera& lens = *RunnerStuckOnCamera::instance.Get();
+    RunnerStuckOnCamera& lens = *RunnerStuckOnCamera::instance;
     const SceneObject& flyer = lens.renderRunner->GetObject();
     for (const auto& flight : std::exchange(lens.anim, {})) {
         SCOPED_TRACE(flight->name);

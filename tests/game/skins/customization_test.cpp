@@ -30,7 +30,7 @@ protected:
         RunSeconds(0.5);
     }
 
-    static Customization& Panel() { return *Customization::instance.Get(); }
+    static Customization& Panel() { return *Customization::instance; }
 };
 
 TEST_F(SkinsTest, EachTabHoldsSixSkinsAndItsOwnButtons) {

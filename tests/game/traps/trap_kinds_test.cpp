@@ -127,7 +127,7 @@ TEST_F(TrapKindTest, AChargeTrapThatAContinueAddsComesCharged) {
 
 TEST_F(TrapKindTest, SelectionStaysInsideTheList) {
     OpenCourse(HARMLESS, 3, 1);
-    Traps& traps = *Traps::instance.Get();
+    Traps& traps = *Traps::instance;
     std::vector<int> selections;
     traps.onTrapSelected.Add(&owner, [&] { selections.push_back(traps.index); });
     traps.Previous();

@@ -75,7 +75,7 @@ void KillsBar::Awake() {
     GameManager::instance->onRestarted.Add(this, &KillsBar::OnRestarted);
     ShowLevelNumber();
 
-    Level& level = *Level::instance.Get();
+    Level& level = *Level::instance;
     level.loaded.Add(this, [this] {
         SliderBar->SetValue(0.0f);
         ShowLevelNumber();

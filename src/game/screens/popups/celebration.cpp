@@ -15,7 +15,7 @@ void Celebration::Reflect(Type<Celebration>& type) {
 }
 
 void Celebration::UpdateCelebrationText(float count, float max) {
-    InterfaceManager& im = *InterfaceManager::instance.Get();
+    InterfaceManager& im = *InterfaceManager::instance;
     const auto word = im.BeginCelebration(count, max);
     if (!word) return;
     killText->SetText(fmt::format("+{}!", count));
