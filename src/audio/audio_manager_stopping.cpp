@@ -1,5 +1,7 @@
 #include "audio/audio_manager.h"
 
+#include "engine/core/contains.h"
+
 namespace Orvane::Audio {
 namespace {
 
@@ -95,7 +97,7 @@ Routine AudioManager::_StopSound(Ref<SoundEmitter> source, float timeToFadeOut) 
 void AudioManager::GiveBack(const Ref<SoundEmitter>& source) {
     if (!source) return;
     // The manager's own object may carry positioned emitters too.
-    const bool isPooled = std::ranges::find(plainSources, source) != plainSources.end();
+    const bool isPooled = Contains(plainSources, source);
     (isPooled ? m_AvailableSources : m_BeingPlayedTransformSourcesData[&source->GetTransform()])
         .push_back(source);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/core/contains.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/course/level.h"
@@ -33,7 +34,7 @@ constexpr std::string_view WAYS_ON[] = {"BTN_Agree",   "BTN_OK",   "BTN_CloseDat
                                         "CloseButton", "BTN_Next", "BTN_Restart"};
 
 bool LeadsOn(const SceneObject& object) {
-    if (std::ranges::count(WAYS_ON, object.name) > 0 || object.GetComponent<BackKeyButton>()) return true;
+    if (Contains(WAYS_ON, object.name) || object.GetComponent<BackKeyButton>()) return true;
     return MysteryBox::instance && &object == &MysteryBox::instance->m_ButtonNext->GetObject();
 }
 

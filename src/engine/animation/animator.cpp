@@ -124,7 +124,6 @@ const Animator::Transition* Animator::DueTransition() const {
 }
 
 bool Animator::IsDue(const Transition& transition) const {
-    if (transition.exitTime && playbacks.back().phase < *transition.exitTime) return false;
     return std::ranges::all_of(transition.conditions, [&](const auto& condition) {
         return condition.Holds(values[condition.parameter]);
     });

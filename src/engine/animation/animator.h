@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,11 +46,9 @@ public:
     float GetFloat(Id parameter) const;
     bool GetBool(Id parameter) const { return GetFloat(parameter) != 0.0f; }
     void SetFloat(Id parameter, float value);
-    void SetInteger(Id parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     void SetBool(Id parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
     /// It stays set until a transition takes it.
     void SetTrigger(Id parameter) { SetBool(parameter, true); }
-    void ResetTrigger(Id parameter) { SetBool(parameter, false); }
     std::span<const AnimatorParameter> Parameters() const;
 
     /// Goes to a state, at a fraction of its length, fading over `fade` seconds. Throws for an unknown name.

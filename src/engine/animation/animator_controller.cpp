@@ -37,7 +37,6 @@ bool AnimatorController::Condition::Holds(float value) const {
 void AnimatorController::Transition::Reflect(Type<Transition>& type) {
     type.Field("to", &Transition::to);
     type.Field("when", &Transition::when);
-    type.Field("exitTime", &Transition::exitTime);
     type.Field("fade", &Transition::fade);
 }
 

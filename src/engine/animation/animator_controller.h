@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,6 @@ public:
 
         std::string to;
         std::vector<std::string> when;  ///< All must hold: "Dancing", "!Dancing", "Speed > 0.1".
-        std::optional<float> exitTime;  ///< The plays of the state that must have passed first.
         float fade = 0.0f;              ///< Seconds.
 
         std::size_t target = 0;

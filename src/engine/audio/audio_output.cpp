@@ -1,5 +1,7 @@
 #include "engine/audio/audio_output.h"
 
+#include "engine/core/contains.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -64,7 +66,7 @@ public:
 
     void ReleaseAllBut(const std::vector<Voice>& voices) {
         std::erase_if(sources, [&](const auto& entry) {
-            const bool isOver = std::ranges::find(voices, entry.first, &Voice::id) == voices.end();
+            const bool isOver = !Contains(voices, entry.first, &Voice::id);
             if (isOver) alDeleteSources(1, &entry.second);
             return isOver;
         });

@@ -159,10 +159,6 @@ bool WasKeyPressed(Key key) {
     return Of(key).changed && Of(key).held;
 }
 
-bool WasKeyReleased(Key key) {
-    return Of(key).changed && !Of(key).held;
-}
-
 bool WasKeyTyped(Key key) {
     return WasKeyPressed(key) || Of(key).repeated;
 }

@@ -55,7 +55,6 @@ bool WasMouseReleased(int button);
 
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
-bool WasKeyReleased(Key key);
 /// Pressed, or repeated by the keyboard while it is held.
 bool WasKeyTyped(Key key);
 /// The characters typed in this frame, as UTF-8.

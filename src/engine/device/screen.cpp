@@ -5,9 +5,10 @@
 namespace Engine::Screen {
 namespace {
 
+constexpr float DPI = 200.0f;  ///< What a phone would have at the default size.
+
 struct Metrics {
     Vector2Int size{1, 1};
-    float dpi = 200.0f;  ///< What a phone would have at the default size.
     float topInset = 0.0f;
     float bottomInset = 0.0f;
 };
@@ -16,20 +17,12 @@ ClassWide<Metrics> metrics;
 
 }  // namespace
 
-int Width() {
-    return metrics->size.x;
-}
-
-int Height() {
-    return metrics->size.y;
-}
-
 Vector2 Size() {
     return metrics->size;
 }
 
 float Dpi() {
-    return metrics->dpi;
+    return DPI;
 }
 
 Rect SafeArea() {
@@ -38,10 +31,6 @@ Rect SafeArea() {
 
 void Resize(Vector2Int size) {
     metrics->size = glm::max(size, 1);
-}
-
-void SetDpi(float dpi) {
-    metrics->dpi = dpi;
 }
 
 void SetSafeInsets(float top, float bottom) {

@@ -5,8 +5,6 @@
 /// The surface that the game is drawn on, in pixels from the bottom left.
 namespace Engine::Screen {
 
-int Width();
-int Height();
 Vector2 Size();
 float Dpi();
 /// The part that no notch or system bar covers.
@@ -15,7 +13,6 @@ Rect SafeArea();
 // For hosts.
 
 void Resize(Vector2Int size);
-void SetDpi(float dpi);
 /// The pixels that the system covers along the top and the bottom edge.
 void SetSafeInsets(float top, float bottom);
 

@@ -7,7 +7,6 @@
 namespace Engine {
 
 void RagdollJoint::Reflect(Type<RagdollJoint>& type) {
-    type.Field("connectedBody", &RagdollJoint::connectedBody);
     type.Field("anchor", &RagdollJoint::anchor);
     type.Field("minAngles", &RagdollJoint::minAngles);
     type.Field("maxAngles", &RagdollJoint::maxAngles);
@@ -18,9 +17,9 @@ RagdollJoint::~RagdollJoint() = default;
 
 void RagdollJoint::Awake() {
     const Transform& own = GetTransform();
-    if (!connectedBody) connectedBody = NearestBody<Rigidbody>(own.Parent().Get());
+    connectedBody = NearestBody<Rigidbody>(own.Parent().Get());
     ownBody = GetComponent<Rigidbody>();
-    if (!ownBody || !connectedBody || ownBody == connectedBody) {
+    if (!ownBody || !connectedBody) {
         ownBody = nullptr;
         throw std::logic_error("a joint needs a rigid body of its own and another to connect to");
     }

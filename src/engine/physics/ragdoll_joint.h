@@ -8,7 +8,7 @@ namespace Engine {
 
 class JointProxy;
 
-/// Pins its object's rigid body to another and limits how it turns. The pose in which it wakes is the rest
+/// Pins its object's rigid body to the nearest above and limits how it turns. It wakes in the rest
 /// pose, however the two are animated afterwards. Its fields are read when a body turns dynamic.
 class RagdollJoint : public Component {
 public:
@@ -17,8 +17,7 @@ public:
     RagdollJoint();
     ~RagdollJoint() override;
 
-    Ref<Rigidbody> connectedBody;  ///< Left empty: the nearest above this object.
-    Vector3 anchor;                ///< The pivot, in this object's space.
+    Vector3 anchor;  ///< The pivot, in this object's space.
 
     // Degrees from the rest pose about this object's own axes; y, the twist, reaches 80 at most.
     Vector3 minAngles{-45.0f, -20.0f, -45.0f};
@@ -33,6 +32,7 @@ private:
 
     std::unique_ptr<JointProxy> proxy;  ///< While it is enabled.
     Ref<Rigidbody> ownBody;
+    Ref<Rigidbody> connectedBody;
     // The pivot and this object's rest rotation, in the connected body's space.
     Vector3 connectedAnchor;
     Quaternion restRotation;

@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// What a camera paints over before it draws. `Sky` without a sky material is `Color`.
-enum class ClearMode { Sky, Color, Depth, Nothing };
+enum class ClearMode { Sky, Color, Nothing };
 
 /// A component beside a camera that takes each of its frames, while enabled, and fills `destination`.
 class IImageEffect {
@@ -33,8 +33,6 @@ public:
 
     /// The viewport in pixels of the screen or the target.
     Rect PixelRect() const;
-    float PixelWidth() const { return PixelRect().width; }
-    float PixelHeight() const { return PixelRect().height; }
     float Aspect() const;
 
     Matrix4 ViewMatrix() const;

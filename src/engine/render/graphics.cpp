@@ -25,7 +25,7 @@ struct State {
 ClassWide<State> state;
 
 bool PaintsBackground(const Camera& camera) {
-    return camera.clear == ClearMode::Sky || camera.clear == ClearMode::Color;
+    return camera.clear != ClearMode::Nothing;
 }
 
 /// Such a camera piles its frames up in its target, so it may not miss one.

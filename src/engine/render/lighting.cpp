@@ -19,7 +19,6 @@ Ref<T> Newest(ActiveList<T>& list) {
 
 void Sun::Reflect(Type<Sun>& type) {
     type.Field("color", &Sun::color);
-    type.Field("castsShadows", &Sun::castsShadows);
     type.Field("shadowDistance", &Sun::shadowDistance);
 }
 

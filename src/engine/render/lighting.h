@@ -14,8 +14,7 @@ public:
 
     static constexpr Color DEFAULT_COLOR{0.36f, 0.33f, 0.20f};
 
-    Color color = DEFAULT_COLOR;  ///< Added to the ambient light on what faces it.
-    bool castsShadows = true;
+    Color color = DEFAULT_COLOR;   ///< Added to the ambient light on what faces it.
     float shadowDistance = 45.0f;  ///< Shadows fade out this far from the camera. Nearer is sharper.
 
 private:

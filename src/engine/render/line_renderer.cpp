@@ -9,13 +9,11 @@ void LineRenderer::Reflect(Type<LineRenderer>& type) {
     type.Base<Renderer>();
     type.Field("positions", &LineRenderer::positions);
     type.Field("width", &LineRenderer::width);
-    type.Field("useWorldSpace", &LineRenderer::useWorldSpace);
 }
 
 void LineRenderer::Submit(DrawQueue& queue) const {
     std::vector<Vector3> points;
-    for (const Vector3& position : positions) {
-        const Vector3 point = useWorldSpace ? position : GetTransform().TransformPoint(position);
+    for (const Vector3& point : positions) {
         if (points.empty() || point != points.back()) points.push_back(point);
     }
     if (points.size() < 2) return;

@@ -11,9 +11,8 @@ public:
 
     void Submit(DrawQueue& queue) const override;
 
-    std::vector<Vector3> positions{2};
+    std::vector<Vector3> positions{2};  ///< In the world.
     float width = 0.1f;
-    bool useWorldSpace = true;
 };
 
 }  // namespace Engine

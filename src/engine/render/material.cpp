@@ -29,14 +29,12 @@ void Material::Reflect(Type<Material>& type) {
     type.Mark(AssetFiles("materials"));
     type.Field("shader", &Material::GetShader, &Material::SetShader);
     type.Field("blend", &Material::blend);
-    type.Field("doubleSided", &Material::doubleSided);
     type.Field("receivesShadows", &Material::receivesShadows);
     type.Field("texture", &Material::mainTexture);
     type.Field("tiling", &Material::tiling);
     type.Field("offset", &Material::offset);
     type.Field("colors", &Material::colors);
     type.Field("floats", &Material::floats);
-    type.Field("vectors", &Material::vectors);
     type.State(
         "color", [](Material& self) { return self.GetColor(); },
         [](Material& self, Color color) { self.SetColor(color); });
@@ -49,7 +47,6 @@ void Material::Reflect(Type<Material>& type) {
 void Material::OnAfterDeserialize() const {
     CheckDeclared("colors", colors, *shader, Shader::PropertyType::Color);
     CheckDeclared("floats", floats, *shader, Shader::PropertyType::Float);
-    CheckDeclared("vectors", vectors, *shader, Shader::PropertyType::Vector);
 }
 
 Material::Material() : Material(Resources::Load<Shader>("lit")) {}
@@ -88,18 +85,8 @@ void Material::SetFloat(std::string_view property, float value) {
     floats[std::string(property)] = value;
 }
 
-Vector4 Material::GetVector(std::string_view property) const {
-    const Vector4* value = Lookup(vectors, property);
-    return value ? *value : InitialValue(property);
-}
-
-void Material::SetVector(std::string_view property, Vector4 value) {
-    vectors[std::string(property)] = value;
-}
-
 Vector4 Material::ValueOf(const Shader::Property& property) const {
     if (property.type == Shader::PropertyType::Float) return Vector4(GetFloat(property.name));
-    if (property.type == Shader::PropertyType::Vector) return GetVector(property.name);
     const Color color = GetColor(property.name);
     return {color.r, color.g, color.b, color.a};
 }

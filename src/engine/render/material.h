@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class BlendMode { Opaque, Alpha, Additive };
+enum class BlendMode { Opaque, Alpha };
 
 /// A shader and the values of its properties: data/materials/NAME.json. A property that it does not set has
 /// the shader's initial value, and one that the shader lacks is an error in data and changes nothing when
@@ -38,10 +38,7 @@ public:
     void SetFloat(std::string_view property, float value);
     void SetFloat(int propertyId, float value) { SetFloat(Shader::PropertyName(propertyId), value); }
 
-    Vector4 GetVector(std::string_view property) const;
-    void SetVector(std::string_view property, Vector4 value);
-
-    /// The value of a colour, float or vector property as the shader gets it.
+    /// The value of a colour or float property as the shader gets it.
     Vector4 ValueOf(const Shader::Property& property) const;
 
     /// The property "_MainTex"; none reads white.
@@ -49,7 +46,6 @@ public:
     void SetMainTexture(std::shared_ptr<Texture> texture) { mainTexture = std::move(texture); }
 
     BlendMode blend = BlendMode::Opaque;
-    bool doubleSided = false;
     bool receivesShadows = true;  ///< A crowd of small things draws much faster without.
     Vector2 tiling{1.0f};         ///< Of the main texture, as is `offset`.
     Vector2 offset;
@@ -64,7 +60,6 @@ private:
     std::shared_ptr<Texture> mainTexture;
     ByName<Color> colors;
     ByName<float> floats;
-    ByName<Vector4> vectors;
 };
 
 }  // namespace Engine

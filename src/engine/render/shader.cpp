@@ -35,13 +35,10 @@ std::optional<Shader::Property> ParseProperty(const std::string& line) {
         property.initial.x = FromValue<float>(initial);
     } else if (type != "vec4") {
         throw ValueError("the property " + property.name + " is no float, vec4 or sampler2D");
-    } else if (initial.IsText()) {
+    } else {
         const auto color = FromValue<Color>(initial);
         property.type = Shader::PropertyType::Color;
         property.initial = {color.r, color.g, color.b, color.a};
-    } else {
-        property.type = Shader::PropertyType::Vector;
-        property.initial = FromValue<Vector4>(initial);
     }
     return property;
 }

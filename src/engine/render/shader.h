@@ -12,7 +12,7 @@ namespace Engine {
 /// drawn with, and one that does not compile is a `LoadError` then.
 class Shader : public Asset {
 public:
-    enum class PropertyType { Color, Float, Vector, Texture };
+    enum class PropertyType { Color, Float, Texture };
 
     /// A uniform that materials set.
     struct Property {

@@ -70,7 +70,6 @@ void Texture::Reflect(Type<Texture>& type) {
     type.Mark(AssetFiles("pictures", ".png", ReadPicture));
     type.Field("wrap", &Texture::wrap);
     type.Field("filter", &Texture::filter);
-    type.Field("mipmaps", &Texture::mipmaps);
     type.Field("border", &Texture::border);
     type.State("width", &Texture::Width);
     type.State("height", &Texture::Height);

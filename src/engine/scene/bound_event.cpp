@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/contains.h"
 #include "engine/core/errors.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/scene.h"
@@ -16,7 +17,7 @@ void CheckPlainValue(const Value& argument, const TypeInfo& parameter) {
     if (parameter.kind == TypeKind::Real) argument.AsNumber();
     if (parameter.kind == TypeKind::Text) argument.AsText();
     if (parameter.kind == TypeKind::Enum && !argument.IsInteger() &&
-        std::ranges::count(parameter.enumerators, argument.AsText(), &TypeInfo::Enumerator::name) == 0) {
+        !Contains(parameter.enumerators, argument.AsText(), &TypeInfo::Enumerator::name)) {
         throw ValueError(fmt::format("\"{}\" is no {}", argument.AsText(), parameter.name));
     }
 }

@@ -102,10 +102,6 @@ void Resources::Unload(const std::shared_ptr<Asset>& asset) {
     std::erase(cache->inOrder, asset);
 }
 
-Ref<SceneObject> Resources::FindTemplate(const std::string& name) {
-    return DataFolder::Find(TemplateStore::FileOf(name)) ? LoadTemplate(name) : nullptr;
-}
-
 Ref<SceneObject> Resources::LoadTemplate(const std::string& name) {
     Ref<SceneObject> root;
     WhileLoading(TemplateStore::FileOf(name), [&] { root = TemplateStore::Get(name); });

@@ -47,7 +47,6 @@ std::shared_ptr<T> Load(const std::string& name) {
 }
 
 /// The object of data/templates/NAME.json. It is outside the scene and never runs: `Instantiate` it.
-Ref<SceneObject> FindTemplate(const std::string& name);
 Ref<SceneObject> LoadTemplate(const std::string& name);
 
 }  // namespace Resources

@@ -60,7 +60,6 @@ public:
     /// Neither completed nor killed.
     bool IsAlive() const { return task->IsAlive(); }
     bool IsPlaying() const { return IsAlive() && !task->paused; }
-    bool IsComplete() const { return task->complete; }
 
 protected:
     friend class Sequence;

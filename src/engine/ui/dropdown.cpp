@@ -5,6 +5,11 @@
 #include "engine/ui/toggle.h"
 
 namespace Engine {
+namespace {
+
+constexpr float MAX_LIST_HEIGHT = 640.0f;
+
+}  // namespace
 
 void Dropdown::Reflect(Type<Dropdown>& type) {
     type.Base<Selectable>();
@@ -13,7 +18,6 @@ void Dropdown::Reflect(Type<Dropdown>& type) {
     type.Field("caption", &Dropdown::caption);
     type.Field("list", &Dropdown::list);
     type.Field("item", &Dropdown::item);
-    type.Field("maxListHeight", &Dropdown::maxListHeight);
     type.Field("onValueChanged", &Dropdown::onValueChanged);
     type.State("isOpen", &Dropdown::IsOpen);
     type.Method(
@@ -75,7 +79,7 @@ void Dropdown::AddRow(int index) {
 void Dropdown::PlaceList() {
     LayoutController::Rebuild(*list);
     const float rowsHeight = item->GetTransform().Parent()->GetRect().Size().y;
-    const float height = std::min(rowsHeight, maxListHeight);
+    const float height = std::min(rowsHeight, MAX_LIST_HEIGHT);
     const float gap = std::abs(list->AnchoredPosition().y);
     const bool fitsBelow = GetRect().WorldCorners()[0].y >= (gap + height) * GetRect().WorldScale().y;
     const float edge = fitsBelow ? 0.0f : 1.0f;
@@ -87,7 +91,7 @@ void Dropdown::PlaceList() {
 
     if (const Ref<ScrollView> view = list->GetComponentInChildren<ScrollView>()) {
         const float chosenMiddle = rowsHeight * (GetValue() + 0.5f) / options.size();
-        view->SetOffset({0.0f, Clamp(chosenMiddle - height * 0.5f, 0.0f, rowsHeight - height)});
+        view->SetOffset(Clamp(chosenMiddle - height * 0.5f, 0.0f, rowsHeight - height));
     }
 }
 

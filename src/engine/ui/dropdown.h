@@ -29,7 +29,6 @@ public:
     Ref<Label> caption;
     Ref<RectTransform> list;  ///< An inactive child, shown below the control, or above when there is no room.
     Ref<Toggle> item;         ///< An inactive row of the list, copied for each option and named after it.
-    float maxListHeight = 640.0f;
     BoundEvent<int> onValueChanged;
 
 protected:

@@ -1,6 +1,5 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/shadow.h"
 
@@ -15,10 +14,6 @@ void Graphic::Reflect(Type<Graphic>& type) {
     type.Field("color", &Graphic::color);
     type.Field("raycastTarget", &Graphic::raycastTarget);
     type.Field("material", &Graphic::material);
-}
-
-Ref<Canvas> Graphic::GetCanvas() const {
-    return GetComponentInParent<Canvas>();
 }
 
 void Graphic::Paint(Painter& painter) const {

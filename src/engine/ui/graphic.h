@@ -8,7 +8,6 @@
 
 namespace Engine {
 
-class Canvas;
 class Material;
 class Painter;
 
@@ -16,9 +15,6 @@ class Painter;
 class Graphic : public Component {
 public:
     static void Reflect(Type<Graphic>& type);
-
-    /// The nearest canvas on or above the object; false when there is none.
-    Ref<Canvas> GetCanvas() const;
 
     /// Paints it, in the space of its rectangle, over its shadow if it has one.
     void Paint(Painter& painter) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/pointer.h"
 
+#include "engine/core/contains.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 
@@ -63,10 +64,10 @@ void Pointer::Hover(const Ref<SceneObject>& object) {
     }
     const std::vector<Ref<SceneObject>> before = std::exchange(hovered, chain);
     for (const Ref<SceneObject>& left : before) {
-        if (std::ranges::count(chain, left) == 0) Send(left, PointerExit, event);
+        if (!Contains(chain, left)) Send(left, PointerExit, event);
     }
     for (const Ref<SceneObject>& entered : chain) {
-        if (std::ranges::count(before, entered) == 0) Send(entered, PointerEnter, event);
+        if (!Contains(before, entered)) Send(entered, PointerEnter, event);
     }
 }
 

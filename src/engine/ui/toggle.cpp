@@ -28,7 +28,7 @@ void Toggle::SetIsOn(bool value, Notify notify) {
             for (const Ref<Toggle>& other : group->Toggles()) {
                 if (other.Get() != this) other->SetIsOn(false, notify);
             }
-        } else if (!group->allowSwitchOff && !group->FirstOn()) {
+        } else if (!group->FirstOn()) {
             isOn = true;
             return;
         }
@@ -59,10 +59,6 @@ void Toggle::Show(float newShown) {
         knob->SetAnchorMin({eased, knob->AnchorMin().y});
         knob->SetAnchorMax({eased, knob->AnchorMax().y});
     }
-}
-
-void ToggleGroup::Reflect(Type<ToggleGroup>& type) {
-    type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
 std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {

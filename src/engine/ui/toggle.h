@@ -34,17 +34,13 @@ private:
     float shown = 0.0f;  ///< Follows `isOn`, from 0 to 1.
 };
 
-/// Lets only one of the toggles that name it be on.
+/// Keeps exactly one of the toggles that name it on.
 class ToggleGroup final : public Component {
 public:
-    static void Reflect(Type<ToggleGroup>& type);
-
     /// Its toggles on active objects below it, in hierarchy order.
     std::vector<Ref<Toggle>> Toggles() const;
     /// The first of them that is on; false when none is.
     Ref<Toggle> FirstOn() const;
-
-    bool allowSwitchOff = false;  ///< Whether the one that is on can be switched off, leaving none.
 };
 
 }  // namespace Engine

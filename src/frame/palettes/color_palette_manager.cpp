@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/contains.h"
 #include "engine/core/random.h"
 #include "engine/core/utf8.h"
 #include "foundation/cheats/cheat_attributes.h"
@@ -102,8 +103,7 @@ bool ColorPaletteManager::ColorNameIsValid(std::string_view colorName) const {
 
 bool ColorPaletteManager::ColorNameAlreadyContains(std::string_view colorName,
                                                    std::optional<std::string_view> exceptName) const {
-    return colorName != exceptName &&
-           std::ranges::count(m_ColorsDictionary.Values(), colorName, &ColorData::m_Name) > 0;
+    return colorName != exceptName && Contains(m_ColorsDictionary.Values(), colorName, &ColorData::m_Name);
 }
 
 bool ColorPaletteManager::PaletteDataContainsGUIDNotFoundInColorsDictionary(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/contains.h"
 #include "engine/ui/event_system.h"
 #include "foundation/extensions/transform_extensions.h"
 #include "input/hub/control_manager.h"
@@ -123,7 +124,7 @@ void TutorialManager::HideTutorial(Ref<StepParameters> step) {
 }
 
 void TutorialManager::Validate(const Ref<StepParameters>& step) {
-    if (!m_TutorialActive || std::ranges::count(m_StepsValidated, step) > 0) return;
+    if (!m_TutorialActive || Contains(m_StepsValidated, step)) return;
     m_StepsValidated.push_back(step);
     if (m_StepsValidated.size() < m_Steps.size()) return;
     OnTutorialFinished->Raise();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/contains.h"
 #include "engine/core/errors.h"
 #include "game/catalogue/library.h"
 #include "game/course/level.h"
@@ -31,7 +32,7 @@ void Achievements::Load() {
     for (const std::shared_ptr<AchievementData>& data : achievementsData) {
         if (!data) throw LoadError("the list of achievements has an empty entry");
         const int id = static_cast<int>(achievements.size());
-        achievements.push_back({.data = data, .id = id, .unlocked = Holds(record.achievements, id)});
+        achievements.push_back({.data = data, .id = id, .unlocked = Contains(record.achievements, id)});
     }
     SetValue("level", record.level);
     SetValue("kills", record.kills);

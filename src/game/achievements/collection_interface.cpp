@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/contains.h"
 #include "engine/scene/instantiate.h"
 #include "foundation/extensions/transform_extensions.h"
 #include "game/achievements/trap_element.h"
@@ -10,7 +11,6 @@
 #include "game/common/raise_once.h"
 #include "game/course/game_data.h"
 #include "game/flow/game_manager.h"
-#include "game/save/counting.h"
 #include "game/save/save.h"
 
 namespace Tollan {
@@ -19,7 +19,7 @@ namespace {
 std::optional<int> FirstLevelWith(int trapIndex) {
     const std::vector<LevelData>& levels = GameManager::gameData->levels;
     for (int index = 0; index < std::ssize(levels); ++index) {
-        if (Holds(levels[index].layout, trapIndex)) return index;
+        if (Contains(levels[index].layout, trapIndex)) return index;
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/contains.h"
 #include "game/catalogue/library.h"
 #include "game/save/counting.h"
 #include "game/save/save.h"
@@ -44,7 +45,7 @@ void TrapElement::Load(int trapIndex, int firstLevel) {
 
 void TrapElement::Click() {
     UnHighlight();
-    if (Holds(Save::data->collection, id)) return;
+    if (Contains(Save::data->collection, id)) return;
     sizeAnimation->Play(true);
     InterfaceManager::instance->bannerMessage->Message(
         fmt::format("Unlocked at level {}", LevelNumber(where)), 2.0f);

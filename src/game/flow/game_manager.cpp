@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/contains.h"
 #include "game/achievements/achievements.h"
 #include "game/achievements/collection_interface.h"
 #include "game/camera/camera_controller.h"
@@ -156,7 +157,7 @@ void GameManager::UnlockAllSkins() {
 }
 
 bool GameManager::IsLevelBonus(int index) const {
-    return Holds(bonusLevelsIndex, index);
+    return Contains(bonusLevelsIndex, index);
 }
 
 bool GameManager::IsConnected() const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/contains.h"
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievements.h"
 #include "game/catalogue/library.h"
@@ -34,7 +35,8 @@ std::vector<int> Customization::GetSkinList(UnlockMethod type) {
     std::vector<int> ids;
     for (int id = 0; id < std::ssize(Library::instance->skins); ++id) {
         const Skin& skin = SkinAt(id);
-        if (skin.available && skin.unlockMethod == type && !Holds(Save::data->skins, id)) ids.push_back(id);
+        if (skin.available && skin.unlockMethod == type && !Contains(Save::data->skins, id))
+            ids.push_back(id);
     }
     return ids;
 }
@@ -90,7 +92,7 @@ void Customization::SystemUnlock(int id) {
 void Customization::GrantEarnedSkins() {
     for (const Ref<ItemButton>& item : items) {
         const Achievement* achievement = Achievements::instance->GetAchievementOfSkin(item->id);
-        if (achievement && achievement->unlocked && !Holds(Save::data->skins, item->id))
+        if (achievement && achievement->unlocked && !Contains(Save::data->skins, item->id))
             SystemUnlock(item->id);
     }
 }
@@ -104,7 +106,7 @@ bool Customization::CountWin(Data& record, int skinIndex) {
 }
 
 void Customization::Present(int skinIndex, float delay) {
-    if (Holds(Save::data->skins, skinIndex)) return;
+    if (Contains(Save::data->skins, skinIndex)) return;
     Unlock& popup = *InterfaceManager::instance->unlock;
     popup.Trigger(CreateSkinUnlockAssetProfile(skinIndex), delay);
     popup.clicked.Add(this, [this, skinIndex] { Select(skinIndex); });

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/contains.h"
 #include "foundation/extensions/color_extensions.h"
 #include "game/achievements/achievement.h"
 #include "game/achievements/achievements.h"
 #include "game/catalogue/library.h"
 #include "game/feedback/sound_manager.h"
-#include "game/save/counting.h"
 #include "game/save/save.h"
 #include "game/screens/interface_manager.h"
 #include "game/screens/popups/banner_message.h"
@@ -79,7 +79,7 @@ void ItemButton::Click() {
 }
 
 bool ItemButton::IsOwned() const {
-    return Holds(Save::data->skins, id);
+    return Contains(Save::data->skins, id);
 }
 
 }  // namespace Tollan

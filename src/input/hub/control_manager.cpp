@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/contains.h"
 #include "engine/core/errors.h"
 #include "engine/device/screen.h"
 #include "engine/ui/event_system.h"
@@ -48,7 +49,7 @@ void ControlManager::ResetInputs() {
 
 void ControlManager::AddControllable(const Ref<IControllable>& controllable) {
     IControllable& receiver = *controllable;
-    if (std::ranges::count(m_Controllables, controllable) > 0) {
+    if (Contains(m_Controllables, controllable)) {
         return Debug::LogWarning("Adding an already added controller !");
     }
     m_Controllables.push_back(controllable);

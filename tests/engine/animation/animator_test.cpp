@@ -31,7 +31,7 @@ protected:
               { "name": "Dance", "clip": { "name": "A_Dance", "tracks": { "position.y": 11 } },
                 "transitions": [{ "to": "Move", "when": ["!Dancing"] }] },
               { "name": "Jump", "clip": { "tracks": { "position.z": [[0, 0], [1, 1, "Linear"]] } }, "speed": 2,
-                "behaviours": [{ "type": "Doorman" }], "transitions": [{ "to": "Move", "exitTime": 1 }] } ],
+                "behaviours": [{ "type": "Doorman" }], "transitions": [{ "to": "Move", "when": ["Speed > 0.5"] }] } ],
             "anyState": [{ "to": "Jump", "when": ["Jump"] }] })");
         WriteData(
             "templates/figure.json",
@@ -82,15 +82,17 @@ TEST_F(AnimatorTest, FadesWhenEveryConditionHoldsAndReturnsToRest) {
     EXPECT_EQ(Position().y, 1.0f);
 }
 
-TEST_F(AnimatorTest, TakesATriggerOnceAndLeavesAtTheExitTime) {
+TEST_F(AnimatorTest, TakesATriggerOnceAndTellsTheStatesBehaviours) {
     animator->SetTrigger(Animator::StringToHash("Jump"));
     RunSeconds(0.25);
     EXPECT_NEAR(Position().z, 0.5f, 1e-3);
     EXPECT_FALSE(animator->GetBool("Jump"));
-    RunSeconds(0.3);
+    animator->SetFloat("Speed", 1.0f);
+    RunFrames();
     EXPECT_EQ(animator->StateName(), "Move");
     EXPECT_EQ(dynamic_cast<Doorman&>(*animator->Behaviours().at(0)).visits, "in out ");
 
+    animator->SetFloat("Speed", 0.0f);
     animator->Play("Jump", 0.4f);
     RunSeconds(0.1);
     EXPECT_NEAR(Position().z, 0.6f, 1e-3);

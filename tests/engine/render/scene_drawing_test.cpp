@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/reflect/json.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 
@@ -65,16 +66,19 @@ TEST_F(SceneDrawing, SeeThroughThingsBlendFromFarToNear) {
     const std::string glass =
         R"("mesh": "quad", "material": {"shader": "unlit", "blend": "Alpha"}, "color": )";
     Add("MeshRenderer", glass + R"("#ff000080")", R"("scale": 4)");
-    Add("SpriteRenderer", R"("sprite": "ui/square", "color": "#0000ff")",
+    Texture square(8, 8);
+    square.SetPixels(std::vector(64, WHITE));
+    WriteData("pictures/square.png", square.EncodePng());
+    Add("SpriteRenderer", R"("sprite": "square", "color": "#0000ff")",
         R"("position": [0, 0, 1], "scale": 100)");
-    Add("LineRenderer", R"("positions": [[-5, 3, 2], [5, 3, 2]], "width": 1, "color": "#00ff00",
-                           "material": "additive", "sortingOrder": 1)");
+    Add("LineRenderer", R"("positions": [[-5, 3, 2], [5, 3, 2]], "width": 1, "color": "#00ff0080",
+                           "sortingOrder": 1)");
     AddUnlit("quad", "#ffffff", R"("position": [3, 3, -1])");
     Shoot();
 
     EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 0, 0.5f}));
-    EXPECT_THAT(At(0, 3), Shows(Color{0, 1, 1}));
-    EXPECT_THAT(At(4.5f, 3), Shows(GREEN));
+    EXPECT_THAT(At(0, 3), Shows(Color{0, 0.5f, 0.5f}));
+    EXPECT_THAT(At(4.5f, 3), Shows(Color{0, 0.5f, 0}));
     EXPECT_THAT(At(3, 3), Shows(WHITE));
 }
 
@@ -119,7 +123,7 @@ TEST_F(SceneDrawing, ThingsFadeIntoFogAndSky) {
 }
 
 TEST_F(SceneDrawing, ACrowdTakesNoMoreDrawCallsThanAFew) {
-    Add("Sun", R"("castsShadows": true)");
+    Add("Sun", R"("shadowDistance": 45)");
     const auto addAndDraw = [&](int count, int x) {
         for (int i = 0; i < count; ++i) {
             Add("JointedRenderer",
@@ -140,17 +144,16 @@ TEST_F(SceneDrawing, ACrowdTakesNoMoreDrawCallsThanAFew) {
 }
 
 TEST_F(SceneDrawing, BrokenPosesSpoilNothingElse) {
-    Add("Sun", R"("castsShadows": true)");
+    Add("Sun", R"("shadowDistance": 45)");
     AddUnlit("quad", "#ff0000", R"("position": [3, 3, 0])");
     for (const float value : {NAN, INFINITY, 0.0f}) {
-        for (const auto& [type, fields] :
-             {std::pair{"MeshRenderer", R"("mesh": "cube")"},
-              {"SpriteRenderer", R"("sprite": "ui/square")"},
-              {"ParticleSystem", R"("burst": 3, "worldSpace": false)"},
-              {"LineRenderer", R"("useWorldSpace": false, "positions": [0, 1])"}}) {
+        for (const auto& [type, fields] : {std::pair{"MeshRenderer", R"("mesh": "cube")"},
+                                           {"SpriteRenderer", R"("sprite": "ui/circle")"},
+                                           {"ParticleSystem", R"("burst": 3, "worldSpace": false)"}}) {
             Add(type, fields)->GetTransform().SetPosition(Vector3(value));
             Add(type, fields)->GetTransform().SetLocalScale(Vector3(value));
         }
+        SceneObject::Create("Line").AddComponent<LineRenderer>().positions = {Vector3(value), Vector3()};
     }
     RunFrames();
     Shoot();

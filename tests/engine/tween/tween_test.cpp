@@ -33,7 +33,7 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEasesOutQuad) {
     RunSeconds(1.0);
     EXPECT_EQ(X(), 10.0f);
     EXPECT_EQ(notes, "start complete kill ");
-    EXPECT_TRUE(tween.IsComplete() && !tween.IsAlive());
+    EXPECT_FALSE(tween.IsAlive());
 }
 
 TEST_F(TweenTest, LoopsAloneAndAsASequence) {

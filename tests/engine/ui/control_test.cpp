@@ -27,9 +27,6 @@ TEST_F(ControlTest, AToggleGroupKeepsExactlyOneOn) {
     EXPECT_EQ(Get<ToggleGroup>("Group")->FirstOn(), Get<Toggle>("B"));
     EXPECT_EQ(Get<Toggle>("A")->mark->color.a, 0.0f);
     EXPECT_GT(Get<Toggle>("B")->knob->Position().x, Get("B")->Position().x);
-
-    Get<ToggleGroup>("Group")->allowSwitchOff = true;
-    Play("tap B\nexpect B:Toggle.isOn false");
 }
 
 TEST_F(ControlTest, ASliderFollowsTheFingerWithinItsLimits) {
@@ -124,17 +121,17 @@ TEST_F(ControlTest, AScrollViewGlidesAndSpringsBackToItsEnds) {
               { "template": "ui/button", "rect": { "sizeDelta": 1568 } }] }] })");
     const Ref<ScrollView> view = Get<ScrollView>("ScrollView");
     Play("drag 270 400 200 500 0.5");
-    EXPECT_THAT(view->Offset(), IsNear(Vector2(0, 195), 10.0f));
+    EXPECT_NEAR(view->Offset(), 195.0f, 10.0f);
     RunSeconds(3.0);
-    EXPECT_THAT(view->Offset(), IsNear(Vector2(0, 350), 30.0f));
+    EXPECT_NEAR(view->Offset(), 350.0f, 30.0f);
 
     Play("drag 270 400 270 700 0.1\nwait 2");
-    EXPECT_THAT(view->Offset(), IsNear(Vector2(0, 1000), 0.5f));
-    view->SetOffset({});
+    EXPECT_NEAR(view->Offset(), 1000.0f, 0.5f);
+    view->SetOffset(0.0f);
     Play("drag 270 600 270 400 0.5");
-    EXPECT_LT(view->Offset().y, -50.0f);
+    EXPECT_LT(view->Offset(), -50.0f);
     RunSeconds(1.5);
-    EXPECT_THAT(view->Offset(), IsNear(Vector2(), 0.5f));
+    EXPECT_NEAR(view->Offset(), 0.0f, 0.5f);
 }
 
 }  // namespace

@@ -62,8 +62,9 @@ TEST_F(SceneExtensionsTest, ACameraIsAimedByItsWidth) {
     SetHorizontalFOV(camera, 90);
     const Vector3 atRightEdge(10, 5, -10);
     EXPECT_THAT(GetNormalizedScreenPosition(camera, atRightEdge), IsNear(Vector2(1, 0.5f), 1e-4f));
-    EXPECT_THAT(GetWorldPositionOnPlane(camera, {camera.PixelWidth(), camera.PixelHeight() / 2}, 10),
-                IsNear(atRightEdge, 1e-2f));
+    EXPECT_THAT(
+        GetWorldPositionOnPlane(camera, {camera.PixelRect().width, camera.PixelRect().height / 2}, 10),
+        IsNear(atRightEdge, 1e-2f));
 
     camera.orthographic = true;
     SetHorizontalOrthographicSize(camera, 20);

@@ -64,12 +64,12 @@ TEST_F(SettingsTest, ADropDownOfToggleButtonsFlipsTheSettings) {
     const Ref<SceneObject> dropDown = Spawn(R"({ "name": "Options", "rect": {},
       "components": [
         { "type": "Image" },
-        { "type": "BooleanSprite", "image": "#", "trueSprite": "icons/close", "falseSprite": "icons/menu" },
+        { "type": "BooleanSprite", "image": "#", "trueSprite": "icons/close", "falseSprite": "icons/trap" },
         { "type": "OptionsInterface", "bs": "#", "holder": "#Toggles" } ],
       "children": [{ "name": "Toggles", "rect": {}, "children": [
         { "name": "Speaker", "rect": {}, "components": [
           { "type": "Image" },
-          { "type": "BooleanSprite", "image": "#", "trueSprite": "icons/sound_on", "falseSprite": "icons/sound_off" },
+          { "type": "BooleanSprite", "image": "#", "trueSprite": "icons/sound_on", "falseSprite": "icons/close" },
           { "type": "ToggleSoundButton", "bs": "#" } ] },
         { "rect": {}, "components": [
           { "type": "Image" }, { "type": "BooleanSprite", "image": "#" }, { "type": "ToggleVibrationButton", "bs": "#" } ] } ] }] })");
@@ -78,7 +78,7 @@ TEST_F(SettingsTest, ADropDownOfToggleButtonsFlipsTheSettings) {
             wait 0.1
             expect Speaker:Image.sprite "icons/sound_on"
             call ToggleSoundButton.Toggle
-            expect Speaker:Image.sprite "icons/sound_off"
+            expect Speaker:Image.sprite "icons/close"
             expect GameManager.save.sounds false
             call ToggleVibrationButton.Toggle
             call ToggleVibrationButton.Toggle)");

@@ -27,8 +27,8 @@ TEST_F(TweenLayerTest, FindsThePlaceJustBehindEachEdge) {
         return corners;
     };
     EXPECT_NEAR(cornersBehind(Left)[2].x, 0, 1e-2);
-    EXPECT_NEAR(cornersBehind(Right)[0].x, Screen::Width(), 1e-2);
-    EXPECT_NEAR(cornersBehind(Up)[0].y, Screen::Height(), 1e-2);
+    EXPECT_NEAR(cornersBehind(Right)[0].x, Screen::Size().x, 1e-2);
+    EXPECT_NEAR(cornersBehind(Up)[0].y, Screen::Size().y, 1e-2);
     EXPECT_NEAR(cornersBehind(Down)[2].y, 0, 1e-2);
     EXPECT_EQ(cornersBehind(static_cast<TweenScreenDirection>(7)), item->WorldCorners());
     EXPECT_THROW(GetOutOfScreenAnchoredPosition(SceneObject::CreateRect("Loose").GetRect(), Up),

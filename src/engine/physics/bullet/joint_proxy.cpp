@@ -2,6 +2,7 @@
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofConstraint.h>
 
+#include "engine/core/contains.h"
 #include "engine/physics/bullet/body_proxy.h"
 #include "engine/physics/bullet/conversions.h"
 #include "engine/physics/bullet/simulation.h"
@@ -57,7 +58,7 @@ std::vector<btRigidBody*> JointProxy::GroupOf(btRigidBody& body) {
         for (int i = 0; i < group[next]->getNumConstraintRefs(); ++i) {
             btTypedConstraint& link = *group[next]->getConstraintRef(i);
             for (btRigidBody* end : {&link.getRigidBodyA(), &link.getRigidBodyB()}) {
-                if (!end->isStaticObject() && std::ranges::count(group, end) == 0) group.push_back(end);
+                if (!end->isStaticObject() && !Contains(group, end)) group.push_back(end);
             }
         }
     }

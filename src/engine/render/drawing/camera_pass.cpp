@@ -19,8 +19,7 @@ void Collect(const Camera& camera, DrawQueue& queue) {
 }
 
 void Clear(const Camera& camera) {
-    if (camera.clear == ClearMode::Nothing) return;
-    Gl::Clear(camera.clear == ClearMode::Depth ? std::nullopt : std::optional(camera.backgroundColor));
+    if (camera.clear != ClearMode::Nothing) Gl::Clear(camera.backgroundColor);
 }
 
 void DrawSky(const ViewUniforms& view) {

@@ -67,7 +67,7 @@ ViewUniforms::ViewUniforms(const Camera& camera)
     const Quaternion sunRotation = sun ? sun->GetTransform().Rotation() : Euler(DEFAULT_SUN_ANGLES);
     toSun = sunRotation * -Axis::FORWARD;
     sunColor = sun ? sun->color : Sun::DEFAULT_COLOR;
-    if (sun && sun->castsShadows && sun->shadowDistance > 0.0f) {
+    if (sun && sun->shadowDistance > 0.0f) {
         shadow.emplace(camera, sunRotation, std::min(sun->shadowDistance, camera.farClip));
     }
 

@@ -46,8 +46,7 @@ void SetMaterialUniforms(Program& program, const Material& material) {
 
 void SetBlend(BlendMode blend) {
     SetEnabled(GL_BLEND, blend != BlendMode::Opaque);
-    glBlendFuncSeparate(GL_SRC_ALPHA, blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                        GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SetMask(int depth, MaskStep step) {
@@ -110,7 +109,7 @@ void Gpu::Draw(const ViewUniforms& view, const MeshKey& key, std::span<const Mes
     UseMaterial(view, material, material.MainTexture().get(), {.fogged = fogged});
     glEnable(GL_DEPTH_TEST);
     glDepthMask(material.blend == BlendMode::Opaque);
-    SetEnabled(GL_CULL_FACE, !material.doubleSided);
+    glEnable(GL_CULL_FACE);
     DrawInstances(key, instances);
 }
 

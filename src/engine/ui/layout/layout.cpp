@@ -57,16 +57,13 @@ void LayoutItem::Reflect(Type<LayoutItem>& type) {
 
 void ContentFitter::Reflect(Type<ContentFitter>& type) {
     type.Base<LayoutController>();
-    type.Field("fitWidth", &ContentFitter::fitWidth);
-    type.Field("fitHeight", &ContentFitter::fitHeight);
 }
 
 bool ContentFitter::Arrange() {
     const Ref<LayoutContent> content = GetComponent<LayoutContent>();
     if (!content) return false;
     Vector2 size = GetRect().Size();
-    if (fitWidth) size.x = content->PreferredWidth();
-    if (fitHeight) size.y = content->PreferredHeight(size.x);
+    size.y = content->PreferredHeight(size.x);
     if (glm::distance(size, GetRect().Size()) < SIZE_TOLERANCE) return false;
     GetRect().SetSize(size);
     return true;

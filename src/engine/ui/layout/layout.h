@@ -48,13 +48,10 @@ public:
     bool ignored = false;
 };
 
-/// Sizes its rectangle to the label or the layout group on it.
+/// Fits the height of its rectangle to the label or the layout group on it.
 class ContentFitter final : public LayoutController {
 public:
     static void Reflect(Type<ContentFitter>& type);
-
-    bool fitWidth = false;
-    bool fitHeight = true;
 
 private:
     bool Arrange() override;
