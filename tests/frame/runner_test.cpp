@@ -14,7 +14,7 @@ protected:
     void AddSecondCollider() {
         Spawn(R"({ "name": "Belly", "position": [0, 1, 0], "components": [{ "type": "SphereCollider" }] })")
             ->GetTransform()
-            .SetParent(Find("Pawn"), Keep::LocalPose);
+            .SetParent(Get<Transform>("Pawn"), Keep::LocalPose);
     }
 };
 
@@ -24,17 +24,17 @@ TEST_F(RunnerTest, ThePawnSlidesWithinItsBoundsOnlyWhileItRuns) {
     Game().InGame();
     for (const auto& [pixels, x] : {std::pair{-150.0f, -1.5f}, {500, 0.5f}, {500, 2}, {-900, 0}}) {
         Slide(pixels);
-        EXPECT_NEAR(Find("Pawn").LocalPosition().x, x, 0.001);
+        EXPECT_NEAR(Get<Transform>("Pawn")->LocalPosition().x, x, 0.001);
     }
     Runner().StopRunner();
     Slide(100);
-    EXPECT_NEAR(Find("Pawn").LocalPosition().x, 0, 0.001);
+    EXPECT_NEAR(Get<Transform>("Pawn")->LocalPosition().x, 0, 0.001);
 }
 
 TEST_F(RunnerTest, ThePathsEndWinsTheLevel) {
-    Find("Finish").GetObject().SetActive(false);
+    Get<Transform>("Finish")->GetObject().SetActive(false);
     Play("tap 270 400\nuntil StateManager.currentState WIN");
-    EXPECT_THAT(Find("Runner").Position(), IsNear(Find("End").Position(), 3.6f));
+    EXPECT_THAT(Get<Transform>("Runner")->Position(), IsNear(Get<Transform>("End")->Position(), 3.6f));
 }
 
 TEST_F(RunnerTest, ItWinsOnceHoweverOftenItReachesTheFinish) {
@@ -42,7 +42,7 @@ TEST_F(RunnerTest, ItWinsOnceHoweverOftenItReachesTheFinish) {
     Game().onWin.Add(&owner, [&] { ++wins; });
     AddSecondCollider();
     Play("tap 270 400\nuntil StateManager.currentState WIN\nwait 0.2");
-    EXPECT_TRUE(Find("Confetti").GetObject().ActiveSelf());
+    EXPECT_TRUE(Get<Transform>("Confetti")->GetObject().ActiveSelf());
     Runner().FinishLineReached();
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(Record().level, 1);
@@ -62,11 +62,11 @@ TEST_F(RunnerTest, ACoinPaysOnceAndGoes) {
 TEST_F(RunnerTest, ASwipeTurnsTheFreeRunnerAndTheLineSurroundsIt) {
     GoToLevel(2);
     Game().InGame();
-    const Vector3 start = Find("Runner").Position();
+    const Vector3 start = Get<Transform>("Runner")->Position();
     Runner().SetRotationSpeed(1350);
     Slide(400);
     RunSeconds(1);
-    EXPECT_THAT(Find("Runner").Position(), IsNear(start + Vector3(Runner().Speed(), 0, 0), 0.01f));
+    EXPECT_THAT(Get<Transform>("Runner")->Position(), IsNear(start + Vector3(Runner().Speed(), 0, 0), 0.01f));
     Play("until StateManager.currentState WIN 5");
 }
 
@@ -74,15 +74,15 @@ TEST_F(RunnerTest, WithoutAControlTypeItRunsOnTheSpot) {
     Runner().SetControlType(RunnerTemplate::ControlType::NONE);
     Game().InGame();
     RunSeconds(0.5);
-    EXPECT_EQ(Find("Runner").Position(), Vector3());
-    EXPECT_FLOAT_EQ(Find("Pawn").GetComponent<Animator>()->GetFloat("Speed"), 0.75f);
+    EXPECT_EQ(Get<Transform>("Runner")->Position(), Vector3());
+    EXPECT_FLOAT_EQ(Get<Animator>("Pawn")->GetFloat("Speed"), 0.75f);
 }
 
 TEST_F(RunnerTest, ItSetsOffEvenIfTheGameStartedBeforeItsLevelWasBuilt) {
     Game().InMenu();
     Game().InGame();
     RunSeconds(1);
-    EXPECT_GT(Find("Runner").Position().z, 5);
+    EXPECT_GT(Get<Transform>("Runner")->Position().z, 5);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(SampleGameTest, AWonLevelAndTheSettingsAreFoundAgainAfterARelaunch) {
     App().LoadScene("samples/runner");
     RunSeconds(0.3);
     EXPECT_TRUE(Scene::FindObject("Island"));
-    EXPECT_EQ(Find("Balance").GetComponent<Label>()->Text(), std::to_string(coins));
+    EXPECT_EQ(Get<Label>("Balance")->Text(), std::to_string(coins));
     Play(R"(expect Number:Label.text "LEVEL 2"
             expect AudioManager.m_AudioActive false)");
 }
@@ -104,7 +104,7 @@ TEST_F(SampleGameTest, EachStateShowsItsScreens) {
 }
 
 TEST_F(SampleGameTest, TheMenuRebuildsTheLevelExceptAfterTheSettings) {
-    const Ref<Transform> level = Find("Viaduct");
+    const Ref<Transform> level = Get<Transform>("Viaduct");
     Game().InSettings();
     Game().InMenu();
     RunFrames(3);
@@ -112,7 +112,7 @@ TEST_F(SampleGameTest, TheMenuRebuildsTheLevelExceptAfterTheSettings) {
 
     Game().InMenu();
     GoToLevel(4);
-    ASSERT_EQ(Find("CurrentLevel").ChildCount(), 1);
+    ASSERT_EQ(Get<Transform>("CurrentLevel")->ChildCount(), 1);
     EXPECT_TRUE(Scene::FindObject("Island"));
 
     Library::Instance()->m_Levels.clear();
@@ -182,7 +182,7 @@ TEST_F(SampleGameTest, ThePurseAnnouncesEveryChangeAndStopsAtItsLimit) {
 }
 
 TEST_F(SampleGameTest, TheCounterClimbsCoinByCoinAndDropsAtOnce) {
-    const Label& counter = *Find("Balance").GetComponent<Label>();
+    const Label& counter = *Get<Label>("Balance");
     RunSeconds(0.1);
     Coins::Gain(30);
     RunSeconds(0.3);

@@ -15,10 +15,6 @@ protected:
 
     static Snippets::GameManager& Game() { return *Snippets::GameManager::Instance(); }
     static Snippets::Data& Record() { return *Game().data; }
-    static Transform& Find(const char* name) {
-        return Scene::FindObject(name, Inactive::Include)->GetTransform();
-    }
-
     void GoToLevel(int number) {
         Snippets::GameManager::SetCurrentLevel(number);
         RunFrames(3);

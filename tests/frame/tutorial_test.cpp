@@ -53,10 +53,6 @@ protected:
         manager->LaunchStep(lesson);
         manager->FinishStep(lesson);
     }
-    static RectTransform& RectOf(const char* name) {
-        return Scene::FindObject(name, Inactive::Include)->GetRect();
-    }
-
     Ref<TutorialManager> manager;
     std::vector<Ref<ScriptedStep>> steps;
     std::vector<std::string> events;
@@ -108,14 +104,14 @@ TEST_F(TutorialTest, TheMaskClosesInAfterItsDelayWhileInputIsLocked) {
     EXPECT_TRUE(Controls::ControlManager::Instance().Lock());
     EXPECT_FALSE(EventSystem::Current()->Enabled());
 
-    const RectTransform& zone = RectOf("Zone");
+    const RectTransform& zone = *Get("Zone");
     RunSeconds(0.4);
     EXPECT_FALSE(zone.GetObject().ActiveInHierarchy());
     EXPECT_EQ(zone.LocalScale(), Vector3(20));
     RunSeconds(1);
     EXPECT_TRUE(zone.GetObject().ActiveInHierarchy());
     EXPECT_THAT(zone.LocalScale(), IsNear(Vector3(1), 0.001f));
-    EXPECT_THAT(zone.Position(), IsNear(RectOf("Target").Position(), 0.01f));
+    EXPECT_THAT(zone.Position(), IsNear(Get("Target")->Position(), 0.01f));
     EXPECT_EQ(zone.Size(), Vector2(160, 80));
 
     manager->FinishStep(Lesson::Aim);
@@ -128,31 +124,31 @@ TEST_F(TutorialTest, TheHandTakesItsPoseAndClipAndFollowsItsTarget) {
     manager->Initialize();
     manager->LaunchStep(Lesson::Fire);
     RunSeconds(0.1);
-    const RectTransform& hand = RectOf("HandBody");
+    const RectTransform& hand = *Get("HandBody");
     EXPECT_EQ(hand.LocalScale(), Vector3(-1, 1, 1));
     EXPECT_NEAR(hand.LocalEulerAngles().z, 30, 0.01);
-    EXPECT_EQ(RectOf("Finger").LocalScale(), Vector3(3));
+    EXPECT_EQ(Get("Finger")->LocalScale(), Vector3(3));
 
-    RectOf("Target").SetAnchoredPosition({700, 200});
+    Get("Target")->SetAnchoredPosition({700, 200});
     RunFrames();
     EXPECT_THAT(hand.AnchoredPosition(), IsNear(Vector2(200, 200), 0.1f));
 
     manager->FinishStep(Lesson::Fire);
     RunFrames();
     EXPECT_FALSE(hand.GetObject().ActiveSelf());
-    EXPECT_EQ(RectOf("Finger").LocalScale(), Vector3(1));
+    EXPECT_EQ(Get("Finger")->LocalScale(), Vector3(1));
 }
 
 TEST_F(TutorialTest, ALiftedElementReturnsToItsPlaceHoweverBriefTheStep) {
     manager->Initialize();
-    RectTransform &element = RectOf("A"), &row = RectOf("Row");
-    const Vector3 place = element.Position(), neighbour = RectOf("B").Position();
+    RectTransform &element = *Get("A"), &row = *Get("Row");
+    const Vector3 place = element.Position(), neighbour = Get("B")->Position();
     for (const int frames : {5, 1}) {
         manager->LaunchStep(Lesson::Shop);
         RunFrames(frames);
-        EXPECT_EQ(element.IsWithin(RectOf("Overlay")), frames == 5);
+        EXPECT_EQ(element.IsWithin(*Get("Overlay")), frames == 5);
         EXPECT_THAT(element.Position(), IsNear(place, 0.01f));
-        EXPECT_EQ(RectOf("B").Position(), neighbour);
+        EXPECT_EQ(Get("B")->Position(), neighbour);
 
         manager->FinishStep(Lesson::Shop);
         RunFrames(5);

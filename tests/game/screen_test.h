@@ -11,11 +11,6 @@ class ScreenTest : public GameTest {
 protected:
     static bool IsShown(std::string_view name) { return static_cast<bool>(Scene::FindObject(name)); }
 
-    /// The text of the first label on or below that object.
-    static std::string TextOf(std::string_view name) {
-        return Scene::FindObject(name)->GetComponentInChildren<Label>()->Text();
-    }
-
     /// Empty while no banner is up.
     static std::string Banner() {
         const BannerMessage& banner = *Screens().bannerMessage;

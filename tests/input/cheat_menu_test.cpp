@@ -73,15 +73,15 @@ TEST_F(CheatMenuTest, ListsTheCheatsByNameAndSlidesInAndOut) {
     EXPECT_EQ(menu->m_MenuContainer->AnchoredPosition(), Vector2());
     for (const char* button : {"AAPress/Send", "AAPress/Send", "AB once/Send", "AB once/Send"}) Tap(button);
     EXPECT_THAT(TakeSent(), ElementsAre("press", "press", "press"));
-    EXPECT_EQ(The<Transform>("AB once").Find("Send")->GetComponentInChildren<Label>()->Text(), "Done");
+    EXPECT_EQ(Get<Transform>("AB once")->Find("Send")->GetComponentInChildren<Label>()->Text(), "Done");
 }
 
 TEST_F(CheatMenuTest, ASelectionStepsWithinItsRangeAndSendsOnRequest) {
     for (const char* button : {"More", "Send", "Less", "Less", "Send"})
         Tap(std::string("ad coins/") + button);
-    EXPECT_FALSE(The<Button>("Less").Interactable());
+    EXPECT_FALSE(Get<Button>("Less")->Interactable());
     Enter("ad coins", "99999999999");
-    EXPECT_FALSE(The<Button>("More").Interactable());
+    EXPECT_FALSE(Get<Button>("More")->Interactable());
     EXPECT_THAT(TakeSent(), ElementsAre(200, 0, INT_MAX));
     Play("expect Value:InputField.text \"2147483647\"");
 }
@@ -91,7 +91,7 @@ TEST_F(CheatMenuTest, ASliderSendsAtOnceUnlessItHasAButton) {
     Tap("AE speed/Slider");
     Enter("AE speed", "1,25");
     EXPECT_THAT(TakeSent(), ElementsAre(2.5f, 1.25f, 1.25f));
-    EXPECT_FALSE(The<Transform>("AE speed").Find("Send"));
+    EXPECT_FALSE(Get<Transform>("AE speed")->Find("Send"));
 
     Tap("AF lives/Slider");
     EXPECT_THAT(TakeSent(), IsEmpty());

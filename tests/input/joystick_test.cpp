@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(JoystickTest, TheMovableOneLandsUnderTheFingerAndIsPulledByItsRim) {
-    auto& joystick = The<MovableVirtualJoystick>("MovableJoystick");
+    auto& joystick = *Get<MovableVirtualJoystick>("MovableJoystick");
     int moves = 0, releases = 0;
     joystick.OnJoystickMove.Add(&owner, [&] { ++moves; });
     joystick.OnJoystickReleased.Add(&owner, [&] { ++releases; });
@@ -46,8 +46,8 @@ TEST_F(JoystickTest, TheMovableOneLandsUnderTheFingerAndIsPulledByItsRim) {
 }
 
 TEST_F(JoystickTest, TheStretchableOneSpansTheDragAndShrinksAway) {
-    auto& joystick = The<StretchableJoystick>("StretchableJoystick");
-    const Image& band = The<Image>("Band");
+    auto& joystick = *Get<StretchableJoystick>("StretchableJoystick");
+    const Image& band = *Get<Image>("Band");
     Play("tap 400 100");
     EXPECT_FALSE(band.Enabled()) << "a tap must not leave it on the screen";
 
@@ -76,16 +76,16 @@ TEST_F(JoystickTest, TheStretchableOneSpansTheDragAndShrinksAway) {
 }
 
 TEST_F(JoystickTest, TheFingerLineFollowsOneFingerInsideItsRegion) {
-    auto& lines = The<DrawLine::DrawLine>("Lines");
+    auto& lines = *Get<DrawLine::DrawLine>("Lines");
     Finger(Began, {270, 480});
     Finger(Began, {100, 600}, 1);
     Finger(Moved, {200, 600}, 1);
     Finger(Ended, {200, 600}, 1);
     for (const Vector2& to : {Vector2(274, 480), Vector2(270, 900), Vector2(320, 580)}) Finger(Moved, to);
     EXPECT_THAT(
-        The<LineRenderer>("Line").positions,
+        Get<LineRenderer>("Line")->positions,
         ElementsAre(IsNear(Vector3(), 1e-4f), IsNear(Vector3(), 1e-4f), IsNear(Vector3(1, 2, 0), 1e-4f)));
-    EXPECT_EQ(The<EdgeCollider2D>("Line").Points().size(), 3u);
+    EXPECT_EQ(Get<EdgeCollider2D>("Line")->Points().size(), 3u);
 
     lines.Clear();
     RunFrames();

@@ -23,15 +23,15 @@ protected:
         LoadSample("input_recorder");
         Culture::SetCurrent(Culture::Named(culture));
         Listen();
-        The<Button>("Test").onClick.Add(&owner, [this] { heard.push_back("click"); });
+        Get<Button>("Test")->onClick.Add(&owner, [this] { heard.push_back("click"); });
     }
 
     static void Store(const std::string& id, std::string_view text) {
         WriteFile(Recorder::GetCSVFilePathFromID(id), text);
     }
-    static InputRecorderCanvas& Panel() { return The<InputRecorderCanvas>("InputRecorderCanvas"); }
-    static bool IsOpen() { return The<Canvas>("InputRecorderCanvas").Enabled(); }
-    static std::string Selected() { return The<Label>("Sequence").Text(); }
+    static InputRecorderCanvas& Panel() { return *Get<InputRecorderCanvas>("InputRecorderCanvas"); }
+    static bool IsOpen() { return Get<Canvas>("InputRecorderCanvas")->Enabled(); }
+    static std::string Selected() { return Get<Label>("Sequence")->Text(); }
 };
 
 TEST_F(RecorderTest, ARecordingPlaysTheSameAfterARelaunchInAnyCulture) {
@@ -88,11 +88,12 @@ TEST_F(RecorderTest, TheListIsFilteredAndWrapsAround) {
 TEST_F(RecorderTest, APlaybackShowsItsProgressAndLetsGoOfTheUiWhenStopped) {
     Store("long", "0.1;0;5;5;2;0;0;True\n0.1;1;160;700;2;0;0;True\n10;1;160;700;3;0;0;False\n");
     Panel().RefreshSequences();
-    const RectTransform& face = The<Button>("Test").face->GetRect();
+    const RectTransform& face = Get<Button>("Test")->face->GetRect();
     const Vector2 raised = face.AnchoredPosition();
     Panel().StartPlayback();
     Play("wait 5.05\nexpect Time:Label.text \"00:05\"\nexpect Duration:Label.text \"00:10\"");
-    EXPECT_NEAR(The<RectTransform>("ClockFill").Size().x / The<RectTransform>("Clock").Size().x, 0.5f, 0.01f);
+    EXPECT_NEAR(Get<RectTransform>("ClockFill")->Size().x / Get<RectTransform>("Clock")->Size().x, 0.5f,
+                0.01f);
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("unknown UI element")));
     EXPECT_NE(face.AnchoredPosition(), raised);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/text_format.h"
-#include "engine/device/input.h"
 #include "engine/scene/scene.h"
 #include "input/hub/control_manager.h"
 #include "input/hub/simple_game_controls.h"
@@ -15,12 +14,6 @@ using testing::IsEmpty;
 
 class TouchTest : public EngineTest {
 protected:
-    /// Runs one frame with that touch.
-    void Finger(TouchPhase phase, Vector2 position, int id = 0) {
-        Input::QueueTouch(id, phase, position);
-        RunFrames();
-    }
-
     void LoadSample(const std::string& name) {
         App().LoadScene("samples/" + name);
         RunFrames(2);
@@ -43,11 +36,6 @@ protected:
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
     static Controls::ControlManager& Hub() { return Controls::ControlManager::Instance(); }
-
-    template <class T>
-    static T& The(std::string_view objectName) {
-        return *Scene::FindObject(objectName, Inactive::Include)->GetComponent<T>();
-    }
 
     std::vector<std::string> heard;
 };

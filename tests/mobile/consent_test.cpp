@@ -11,10 +11,6 @@ namespace {
 
 class ConsentTest : public MobileTest {
 protected:
-    static std::string TextOf(std::string_view name) {
-        return Scene::FindObject(name)->GetComponent<Label>()->Text();
-    }
-
     void Manage(const std::string& taps) {
         ForgetCalls();
         GDPR::ChangeGDPRSettings();

@@ -8,6 +8,7 @@
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/object_loader.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "playtest/session.h"
 
 namespace Engine {
@@ -56,6 +57,15 @@ Ref<SceneObject> EngineTest::Spawn(const std::string& json) {
     World::Link(*loader.TakeRoots().front(), nullptr, true);
     LifeCycle::Refresh(object);
     return object;
+}
+
+std::string EngineTest::TextOf(std::string_view name) {
+    return Scene::FindObject(name)->GetComponentInChildren<Label>()->Text();
+}
+
+void EngineTest::Finger(TouchPhase phase, Vector2 position, int id) {
+    Input::QueueTouch(id, phase, position);
+    RunFrames();
 }
 
 void EngineTest::WriteData(const std::string& file, const std::string& content) {

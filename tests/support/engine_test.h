@@ -9,7 +9,9 @@
 
 #include "engine/app/headless_host.h"
 #include "engine/core/log.h"
+#include "engine/device/input.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -40,6 +42,17 @@ protected:
     Ref<T> Spawn() {
         return SceneObject::Create("Test").AddComponent<T>();
     }
+
+    /// A component of the scene's first object of that name, active or not.
+    template <class T = RectTransform>
+    static Ref<T> Get(std::string_view name) {
+        return Scene::FindObject(name, Inactive::Include)->GetComponent<T>();
+    }
+    /// The text of the first label on or below the active object of that name.
+    static std::string TextOf(std::string_view name);
+
+    /// Runs one frame with that touch.
+    void Finger(TouchPhase phase, Vector2 position, int id = 0);
 
     /// Adds a file such as "templates/ball.json" to the data, hiding any real one of that name.
     void WriteData(const std::string& file, const std::string& content);

@@ -83,13 +83,13 @@ TEST_F(UiEventTest, AnInterruptedPressIsReleasedWithoutAClick) {
         [&] {
             Finger(Moved, {10, 10});
         },
-        [&] { Finger(Canceled); },
+        [&] { Finger(Canceled, MIDDLE); },
         [&] { Get("Button")->GetObject().SetActive(false); },
         [&] { EventSystem::Current()->SetEnabled(false); },
     };
     for (const auto& interrupt : interruptions) {
         Get("Button")->GetObject().SetActive(true);
-        Finger(Began);
+        Finger(Began, MIDDLE);
         EXPECT_LT(Get("Body")->Position().y, rest.y - 5.0f);
         interrupt();
         Finger(Ended, Input::MousePosition());
@@ -104,11 +104,11 @@ TEST_F(UiEventTest, FingersAreIndependentAndSurviveADestroyedTarget) {
     Show(R"({ "name": "Doomed", "template": "ui/button" },
             { "name": "Low", "template": "ui/button", "rect": { "anchoredPosition": [0, -400] } })");
     RecordClicks();
-    Finger(Began);
+    Finger(Began, MIDDLE);
     Finger(Began, {270, 280}, 1);
     Get("Doomed")->GetObject().Destroy();
     RunFrames();
-    Finger(Ended);
+    Finger(Ended, MIDDLE);
     Finger(Ended, {270, 280}, 1);
     EXPECT_THAT(Heard(), ElementsAre("Low"));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/device/input.h"
-#include "engine/scene/rect_transform.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -16,16 +14,6 @@ protected:
     /// Shows objects, given as the items of a JSON list, on a new canvas.
     void Show(const std::string& objects) {
         Spawn(R"({ "template": "ui/canvas", "children": [)" + objects + "] }");
-        RunFrames();
-    }
-
-    template <class T = RectTransform>
-    static Ref<T> Get(std::string_view name) {
-        return Scene::FindObject(name, Inactive::Include)->GetComponent<T>();
-    }
-
-    void Finger(TouchPhase phase, Vector2 position = MIDDLE, int id = 0) {
-        Input::QueueTouch(id, phase, position);
         RunFrames();
     }
 };

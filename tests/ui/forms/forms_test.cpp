@@ -58,7 +58,6 @@ struct LengthRule : Component {
 
 class FormsTest : public UiTest {
 protected:
-    static std::string TextOf(std::string_view name) { return Get<Label>(name)->Text(); }
     static std::string Entry(std::string_view name) { return Get<InputField>(name)->Text(); }
     void Enter(const std::string& field, const std::string& text) {
         Play(fmt::format("tap {}\ntype {}\nkey Return", field, text));

@@ -17,10 +17,7 @@ protected:
         RunFrames();
     }
 
-    static Ref<SceneObject> Find(const std::string& name) {
-        return Scene::FindObject(name, Inactive::Include);
-    }
-    static Ref<UTAScreen> ScreenOf(const std::string& name) { return Find(name)->GetComponent<UTAScreen>(); }
+    static Ref<UTAScreen> ScreenOf(const std::string& name) { return Get<UTAScreen>(name); }
     static std::vector<std::string> Shown() {
         std::vector<std::string> names;
         for (const auto& screen : Scene::FindComponents<UTAScreen>()) names.push_back(screen->ScreenName());
@@ -35,7 +32,7 @@ TEST_F(ScreensSceneTest, TapsGoForwardAndBackInSequenceWithInputOffMeanwhile) {
     EXPECT_FALSE(IsInputOn());
     Play("wait 0.7");
     EXPECT_THAT(Shown(), ElementsAre("Score"));
-    const Vector3 back = Find("BTN_BackAfter")->GetTransform().Position();
+    const Vector3 back = Get("BTN_BackAfter")->Position();
     Play(fmt::format("tap {} {}\nwait 1", back.x, back.y));
     EXPECT_THAT(Shown(), ElementsAre("Score"));
     EXPECT_TRUE(IsInputOn());
@@ -44,12 +41,12 @@ TEST_F(ScreensSceneTest, TapsGoForwardAndBackInSequenceWithInputOffMeanwhile) {
     EXPECT_THAT(Shown(), ElementsAre("Score"));
     Play("wait 0.7");
     EXPECT_THAT(Shown(), ElementsAre("Home"));
-    EXPECT_EQ(Find("Home")->GetRect().AnchoredPosition(), Vector2());
+    EXPECT_EQ(Get("Home")->AnchoredPosition(), Vector2());
     EXPECT_TRUE(IsInputOn());
 }
 
 TEST_F(ScreensSceneTest, TapsGoForwardAndBackInParallelAndPlayNestedAndChainedAnimations) {
-    const auto ring = Find("Ring")->GetComponent<Image>();
+    const auto ring = Get<Image>("Ring");
     Play("tap BTN_Together\nwait 0.2");
     EXPECT_THAT(Shown(), ElementsAre("Home", "Score"));
     EXPECT_FALSE(ring->GetObject().ActiveSelf());
@@ -61,9 +58,9 @@ TEST_F(ScreensSceneTest, TapsGoForwardAndBackInParallelAndPlayNestedAndChainedAn
 
     Play("tap BTN_Replay\nwait 0.1");
     EXPECT_LT(ring->FillAmount(), 0.7f);
-    EXPECT_EQ(Find("Star")->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(Get("Star")->LocalScale().x, 1.0f);
     Play("wait 0.45");
-    EXPECT_NE(Find("Star")->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_NE(Get("Star")->LocalScale().x, 1.0f);
 
     Play("tap BTN_BackTogether\nwait 0.2");
     EXPECT_THAT(Shown(), ElementsAre("Home", "Score"));
@@ -83,7 +80,7 @@ TEST_F(ScreensSceneTest, TheHistoryHoldsAScreenOnceAndRefusesWhatItCannotDo) {
     Play("wait 1\nexpect UTAController.m_ScreenStack.0.ScreenName \"Home\"");
 
     controller->GoToScreenWithHistory_Sequence({});
-    Find("Home")->Destroy();
+    Get("Home")->GetObject().Destroy();
     RunFrames();
     controller->GoToScreenWithHistory_Parallel(ScreenOf("Score"));
     controller->ChangeBackScreen(ScreenOf("Score"));

@@ -22,7 +22,7 @@ TEST_F(WidgetsTest, APerspectiveButtonSinksOnceAndRisesWhereverItIsReleased) {
     Get<ButtonEventTrigger>("Key")->up.Add(&owner, [&] { heard += "up "; });
     Get<ButtonEventTrigger>("Key")->released.Add(&owner, [&] { heard += "released "; });
 
-    Finger(TouchPhase::Began);
+    Finger(TouchPhase::Began, MIDDLE);
     Get<PerspectiveButton>("Key")->Down();
     EXPECT_EQ(Get("Body")->LocalPosition().y, -12.0f);
     EXPECT_EQ(Get("Base")->LocalPosition().y, 12.0f);
