@@ -1,7 +1,7 @@
 // What the engine gives every shader. A vertex shader writes a VARYING and a fragment shader reads it.
 
 uniform mat4 uViewProjection;
-uniform vec4 uTiling;  // Scale and offset of the main texture.
+uniform vec2 uTiling;  // Repeats of the main texture.
 
 #ifdef VERTEX
 #define VARYING out
@@ -35,7 +35,7 @@ vec3 WorldNormal() {
 }
 
 vec2 MainUv() {
-    return aUv * uTiling.xy + uTiling.zw;
+    return aUv * uTiling;
 }
 
 #else

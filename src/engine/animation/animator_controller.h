@@ -65,8 +65,8 @@ public:
         std::string blend;  ///< The parameter that chooses between several motions.
         std::vector<Motion> motions;
         float speed = 1.0f;
-        bool randomStart =
-            false;  ///< Unless `Play` says where, it starts anywhere: a crowd falls out of step.
+        /// Unless `Play` says where, it starts anywhere: a crowd falls out of step.
+        bool randomStart = false;
         std::vector<Transition> transitions;
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 

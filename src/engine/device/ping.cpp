@@ -73,8 +73,8 @@ private:
     }
 
     const Clock::time_point sentAt = Clock::now();
-    const std::uint16_t sequence =
-        static_cast<std::uint16_t>(getpid());  ///< Tells our reply from another program's.
+    /// Tells our reply from another program's.
+    const std::uint16_t sequence = static_cast<std::uint16_t>(getpid());
     int descriptor = -1;
     bool isRaw = false;
     std::optional<int> outcome;

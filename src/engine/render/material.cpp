@@ -32,7 +32,6 @@ void Material::Reflect(Type<Material>& type) {
     type.Field("receivesShadows", &Material::receivesShadows);
     type.Field("texture", &Material::mainTexture);
     type.Field("tiling", &Material::tiling);
-    type.Field("offset", &Material::offset);
     type.Field("colors", &Material::colors);
     type.Field("floats", &Material::floats);
     type.State(

@@ -47,8 +47,7 @@ public:
 
     BlendMode blend = BlendMode::Opaque;
     bool receivesShadows = true;  ///< A crowd of small things draws much faster without.
-    Vector2 tiling{1.0f};         ///< Of the main texture, as is `offset`.
-    Vector2 offset;
+    Vector2 tiling{1.0f};         ///< Of the main texture.
 
 private:
     template <class T>

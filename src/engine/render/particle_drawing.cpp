@@ -58,7 +58,6 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
             const Quaternion turn = AngleAxis(particle.rotation, particle.axis);
             axes = {turn * view.right, turn * view.up};
         } else {
-            if (look == ParticleLook::Flat) axes = {Axis::RIGHT, Axis::FORWARD};
             axes = axes.Turned(particle.rotation);
         }
         cards->Add(center, axes.right * width * 0.5f, axes.up * length * 0.5f, tint);

@@ -23,7 +23,6 @@ enum class ParticleLook {
     Billboard,  ///< Faces the camera.
     Stretched,  ///< Its top points along its motion.
     Tumbling,   ///< A card that turns about an axis of its own.
-    Flat        ///< Lies level.
 };
 
 enum class ParticleStopAction { None, Disable, Destroy };

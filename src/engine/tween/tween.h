@@ -11,8 +11,7 @@ namespace Engine {
 /// A handle to a change over time; `Tweens` makes them. A tween starts by itself at the next tween step, so
 /// settings chained onto its creation apply. It dies silently with its target.
 ///
-///     Tweens::Move(coin, purse, 1.0f).SetEase(Ease::InOutCirc).SetDelay(0.2f).OnComplete(this,
-///     &Purse::Clink);
+///     Tweens::Move(coin, purse, 1.0f).SetDelay(0.2f).OnComplete(this, &Purse::Clink);
 class Tween {
 public:
     /// No tween: it is never alive, and takes every call without effect.

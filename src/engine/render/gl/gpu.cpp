@@ -34,7 +34,7 @@ void SetViewUniforms(Program& program, const ViewUniforms& view) {
 }
 
 void SetMaterialUniforms(Program& program, const Material& material) {
-    program.Set("uTiling", Vector4(material.tiling, material.offset));
+    program.Set("uTiling", material.tiling);
     for (const Shader::Property& property : material.GetShader()->Properties()) {
         if (property.type == Shader::PropertyType::Float) {
             program.Set(property.name, material.ValueOf(property).x);

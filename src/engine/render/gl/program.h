@@ -29,6 +29,7 @@ public:
     void Use() const { glUseProgram(name); }
     void Set(std::string_view uniform, int value) { glUniform1i(Locate(uniform), value); }
     void Set(std::string_view uniform, float value) { glUniform1f(Locate(uniform), value); }
+    void Set(std::string_view uniform, Vector2 value) { glUniform2fv(Locate(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Vector4 value) { glUniform4fv(Locate(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Color value) { glUniform4fv(Locate(uniform), 1, &value.r); }
     void Set(std::string_view uniform, const Matrix4& value) {
