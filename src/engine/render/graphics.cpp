@@ -36,7 +36,10 @@ bool Accumulates(const Camera& camera) {
 void DrawScreenCameras(const Gl::Target& frame) {
     std::vector<Ref<Camera>> cameras = Camera::All();
     std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->targetTexture != nullptr; });
-    if (cameras.empty()) return;
+    if (cameras.empty()) {
+        frame.Bind(frame.Area());
+        return Gl::Clear(Colors::BLACK);
+    }
 
     Gl::Target& scene = Gpu::Get().SceneTarget(frame.Size());
     if (cameras.front()->PixelRect() != scene.Area() || !PaintsBackground(*cameras.front())) {
@@ -45,6 +48,8 @@ void DrawScreenCameras(const Gl::Target& frame) {
     }
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, scene);
     scene.CopyTo(frame);
+    frame.Bind(frame.Area());
+    Gl::Clear(std::nullopt);  // The UI's masks need an empty stencil.
 }
 
 std::shared_ptr<RenderTexture> DrawFrame() {
@@ -58,7 +63,6 @@ std::shared_ptr<RenderTexture> DrawFrame() {
         if (camera->targetTexture && !Accumulates(*camera)) Render(*camera);
     }
     std::shared_ptr<RenderTexture> frame = TemporaryTarget(size.x, size.y);
-    Clear(*frame, Colors::BLACK);
     DrawScreenCameras(gpu.TargetOf(*frame));
 
     // The UI has soft edges of its own, so it is spared the cost of multisampling.

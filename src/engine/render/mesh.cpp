@@ -20,6 +20,8 @@ void Mesh::Reflect(Type<Mesh>& type) {
         "parts", [](Mesh&) { return std::vector<MeshPart>(); },
         [](Mesh& self, const std::vector<MeshPart>& parts) { ComposeMesh(parts, self); });
     type.Field("shadow", &Mesh::shadow);
+    type.Field("distant", &Mesh::distant);
+    type.Field("distantFrom", &Mesh::distantFrom);
     type.State("triangleCount", &Mesh::TriangleCount);
 }
 

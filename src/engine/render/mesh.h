@@ -52,7 +52,9 @@ public:
     /// Changes with every edit.
     std::uint32_t Version() const { return version; }
 
-    std::shared_ptr<Mesh> shadow;  ///< A coarser mesh that casts its shadow for it; may be none.
+    std::shared_ptr<Mesh> shadow;   ///< A coarser mesh that casts its shadow for it; may be none.
+    std::shared_ptr<Mesh> distant;  ///< A coarser mesh that is drawn for it from afar; may be none.
+    float distantFrom = 0.0f;       ///< How far from the camera that begins.
 
 private:
     std::vector<Vector3> vertices;

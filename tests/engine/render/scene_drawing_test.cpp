@@ -106,6 +106,17 @@ TEST_F(SceneDrawing, ACoarserMeshMayCastTheShadow) {
     EXPECT_THAT(At(0, 1.5f), Shows(Color{0.5f, 0, 1}));
 }
 
+TEST_F(SceneDrawing, ACoarserMeshStandsInFromAfar) {
+    const std::string mesh = R"("material": "unlit", "mesh": {"parts": [{"shape": "Box", "color": "#ff0000"}],
+        "distantFrom": 12, "distant": {"parts": [{"shape": "Box", "color": "#0000ff"}]}})";
+    Add("MeshRenderer", mesh, R"("position": [-2, 0, 0])");
+    Add("MeshRenderer", mesh, R"("position": [2, 0, 5])");
+    Shoot();
+
+    EXPECT_THAT(At(-2, 0), Shows(RED));
+    EXPECT_THAT(At(2, 0), Shows(BLUE));
+}
+
 TEST_F(SceneDrawing, ThingsFadeIntoFogAndSky) {
     Add("Atmosphere", R"("fog": true, "fogColor": "#ff0000", "fogStart": 10, "fogEnd": 20,
         "heightFog": true, "heightFogTop": 0, "heightFogBottom": -3, "skybox": {"shader": "sky",

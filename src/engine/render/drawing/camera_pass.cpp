@@ -18,8 +18,10 @@ void Collect(const Camera& camera, DrawQueue& queue) {
     queue.Sort();
 }
 
-void Clear(const Camera& camera) {
-    if (camera.clear != ClearMode::Nothing) Gl::Clear(camera.backgroundColor);
+/// A sky paints every pixel that nothing else does, so the colour needs no clearing under one.
+void Clear(const Camera& camera, const ViewUniforms& view) {
+    if (camera.clear == ClearMode::Nothing) return;
+    Gl::Clear(view.skybox ? std::nullopt : std::optional(camera.backgroundColor));
 }
 
 void DrawSky(const ViewUniforms& view) {
@@ -60,7 +62,7 @@ void DrawWorld(const Camera& camera, Gl::Target& target) {
     Gpu& gpu = Gpu::Get();
     if (view.shadow) gpu.DrawShadows(*view.shadow, queue.Casters());
     target.Bind(view.viewport);
-    Clear(camera);
+    Clear(camera, view);
     for (const MeshBatch& batch : queue.Opaque()) gpu.Draw(view, batch.key, batch.instances);
     if (view.skybox) DrawSky(view);
     DrawSeeThrough(view, queue.SeeThrough());

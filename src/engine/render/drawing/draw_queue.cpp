@@ -33,6 +33,7 @@ void DrawQueue::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix
     const Bounds bounds = TransformBounds(mesh.GetBounds(), pose);
     const float distance = view.DistanceTo(bounds.Center());
     if (!std::isfinite(distance)) return;
+    if (mesh.distant && distance > mesh.distantFrom) return AddMesh(renderer, *mesh.distant, pose, tint);
     const bool visible = view.frustum.Touches(bounds);
     const bool casts =
         renderer.shadows == ShadowCastingMode::On && shadowVolume && shadowVolume->Touches(bounds);

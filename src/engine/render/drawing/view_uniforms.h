@@ -14,7 +14,7 @@ class Material;
 
 /// Where the sun's shadow map lies for one camera.
 struct ShadowFit {
-    static constexpr int MAP_SIZE = 2048;
+    static constexpr int MAP_SIZE = 1024;
 
     /// Covers what the camera sees up to `distance`.
     ShadowFit(const Camera& camera, Quaternion sunRotation, float distance);
