@@ -13,8 +13,10 @@ namespace Ads = Orvane::MobileToolkit::Ads;
 /// `Forget`.
 template <class Owner>
 void ShowVideo(const std::string& placement, Owner* owner, void (Owner::*onClose)(bool)) {
-    if (Ads::AdManager::ShowAd(Ads::AdType::RewardedVideo, placement))
-        Ads::BaseRewardedAd::onAfterClose->Add(owner, onClose);
+    if (!Ads::AdManager::ShowAd(Ads::AdType::RewardedVideo, placement)) return;
+    // A second request before the video covers the screen must not pay twice for it.
+    Ads::BaseRewardedAd::onAfterClose->Remove(owner, onClose);
+    Ads::BaseRewardedAd::onAfterClose->Add(owner, onClose);
 }
 
 template <class Owner>

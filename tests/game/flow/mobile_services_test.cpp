@@ -90,6 +90,19 @@ TEST_F(MobileServicesTest, EachVideoPaysOnceAndItsButtonIsGreyUntilTheNextIsRead
     }
 }
 
+TEST_F(MobileServicesTest, TwoRequestsBeforeTheVideoShowsPayOnce) {
+    Boot(1);
+    const std::size_t owned = Save::data->skins.size();
+    Play("call Customization.Roll 1\ncall Customization.Roll 1\nwait 1\ntap RewardButton\nwait 15");
+    EXPECT_EQ(Save::data->skins.size(), owned + 1);
+
+    RunUntil([] { return Ads::AdManager::IsAdReady(Ads::AdType::RewardedVideo); });
+    const int before = Save::data->coins;
+    Play("call Customization.GetRewardedCoins\ncall Customization.GetRewardedCoins\nwait 1\ntap RewardButton");
+    RunSeconds(3);
+    EXPECT_EQ(Save::data->coins, before + 200);
+}
+
 TEST_F(MobileServicesTest, TheControlsKeepClearOfANotchAndTheBanner) {
     Screen::SetSafeInsets(80.0f, 0.0f);
     Ads::AdSettings::GetSettings()->EnableBanners = true;
