@@ -80,6 +80,7 @@ void Achievements::Subscribe() {
     Pack::instance->onRunnerKilled.Add(this, &Achievements::CountKill);
     Level::instance->completed.Add(this, [this] { SetValue("level", Save::data->level); });
     Score::instance->onComboDone.Add(this, &Achievements::CountCombo);
+    Save::onStoring->Add(this, &Achievements::AddUncounted);
 }
 
 void Achievements::CountCoins(int change) {
@@ -89,6 +90,7 @@ void Achievements::CountCoins(int change) {
 }
 
 void Achievements::CountKill() {
+    ++countedKills;
     Save::data->kills = AddCapped(Save::data->kills, 1);
     SetValue("kills", Save::data->kills);
 }
@@ -97,6 +99,11 @@ void Achievements::CountCombo(int combo) {
     if (combo <= Save::data->maxCombo) return;
     Save::data->maxCombo = combo;
     SetValue("combo", combo);
+}
+
+void Achievements::AddUncounted(Data& record) const {
+    record.kills = AddCapped(record.kills, Pack::instance->announcedKills - countedKills);
+    record.maxCombo = std::max(record.maxCombo, Score::instance->combo);
 }
 
 }  // namespace Tollan

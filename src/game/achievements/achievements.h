@@ -6,6 +6,7 @@
 namespace Tollan {
 
 class AchievementData;
+struct Data;
 
 /// Keeps the record's lifetime counters, and the achievements that watch them.
 class Achievements : public Component {
@@ -35,9 +36,12 @@ private:
     void CountCoins(int change);
     void CountKill();
     void CountCombo(int combo);
+    /// A win stores the record while its last kill is still being announced, before it is counted here.
+    void AddUncounted(Data& record) const;
 
     std::vector<Achievement> achievements;
     bool subscribed = false;
+    int countedKills = 0;
 };
 
 }  // namespace Tollan

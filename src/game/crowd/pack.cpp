@@ -146,6 +146,7 @@ void Pack::Genocide() {
 void Pack::RemoveRunner(RunnerBehaviour& runner) {
     std::erase(runners, Ref<RunnerBehaviour>(runner));
     fallens.emplace_back(runner);
+    ++announcedKills;
     onRunnerKilled.Raise();
 }
 

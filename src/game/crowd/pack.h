@@ -66,6 +66,8 @@ public:
     std::shared_ptr<Material> materialBurned;
 
     Event<> onRunnerKilled;
+    int announcedKills =
+        0;  ///< Raised by `onRunnerKilled` in this scene, so late listeners can tell what they missed.
 
 private:
     void Awake() override { instance = this; }

@@ -147,8 +147,9 @@ void GameManager::Previous() {
 
 void GameManager::OnRunnerKilled() {
     if (lost) return;
-    if (Pack::instance->runners.empty()) Win();
+    // The combo holds the winning kill before the win stores the record.
     Score::instance->Add(1);
+    if (Pack::instance->runners.empty()) Win();
 }
 
 void GameManager::Win() {

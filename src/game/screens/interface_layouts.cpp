@@ -58,6 +58,7 @@ void InterfaceManager::SetActiveAfter(const Ref<SceneObject>& obj, bool active, 
 }
 
 void InterfaceManager::LayOutMenu() {
+    gaugeOwed = false;
     CallLater("InitializeLevelProgressionManager", 0.01f);
     SetActiveAfter(CNV_ProgressingBar, true, 0.009f);
     SetAllActive({CNV_LOOSE, CNV_LEVEL, CNV_WIN, CNV_INGAME, CNV_MYSTERYBOX, CNV_RunnerProgressingBar},
@@ -87,6 +88,7 @@ void InterfaceManager::LayOutLoss() {
 }
 
 void InterfaceManager::LayOutWin() {
+    if (!CNV_WIN->ActiveSelf()) gaugeOwed = true;  // Not when the win screen comes back from the settings.
     TXT_Reward->SetText(fmt::format("+ {}", Level::instance->coins));
     SetActiveAfter(CNV_WIN, true, VERDICT_DELAY);
     SetActiveAfter(CNV_LEVEL, true, 0.0f);

@@ -24,6 +24,14 @@
 #include "mobile/widgets/rewarded_ad_button.h"
 
 namespace Tollan {
+namespace {
+
+void RaiseGauge(Data& record) {
+    int& gauge = record.m_MysteryBoxPercentage;
+    gauge = Clamp(AddCapped(gauge, GameManager::instance->GetMysteryBoxProgression()), 0, Data::FULL_GAUGE);
+}
+
+}  // namespace
 
 void InterfaceManager::Reflect(Type<InterfaceManager>& type) {
     type.Field("CNV_MENU", &InterfaceManager::CNV_MENU);
@@ -164,8 +172,12 @@ void InterfaceManager::CoinGainButton(int value) {
 }
 
 void InterfaceManager::IncreaseMysteryBoxPercentage() {
-    int& gauge = Save::data->m_MysteryBoxPercentage;
-    gauge = Clamp(AddCapped(gauge, GameManager::instance->GetMysteryBoxProgression()), 0, Data::FULL_GAUGE);
+    gaugeOwed = false;
+    RaiseGauge(Save::data.Get());
+}
+
+void InterfaceManager::AddOwedGauge(Data& record) const {
+    if (gaugeOwed) RaiseGauge(record);
 }
 
 void InterfaceManager::Awake() {
@@ -176,6 +188,7 @@ void InterfaceManager::Awake() {
 void InterfaceManager::Start() {
     ShowBalance();
     Coins::onChanged->Add(this, &InterfaceManager::ShowBalance);
+    Save::onStoring->Add(this, &InterfaceManager::AddOwedGauge);
     GameManager::instance->onStateChange.Add(this, &InterfaceManager::Load);
 
     Traps& traps = *Traps::instance;

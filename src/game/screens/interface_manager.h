@@ -14,6 +14,7 @@ namespace Tollan {
 class BannerMessage;
 class Celebration;
 class CollectionInterface;
+struct Data;
 class ContinueTimer;
 class Customization;
 class ImageLerpColor;
@@ -139,6 +140,8 @@ private:
     void ShowVideoStatus(const SceneObject& button, bool isReady) const;
     void RewardCompletedTrap();
     void CollectMultiplicatorCoins(int coins);
+    /// The win stores the record before its screen raises the gauge.
+    void AddOwedGauge(Data& record) const;
 
     void LayOutMenu();
     void LayOutPlay();
@@ -152,6 +155,7 @@ private:
 
     Ref<RectTransform> canvas;
     RoutineHandle continueOffer;
+    bool gaugeOwed = false;  ///< The win screen is on its way, and will raise the gauge.
 };
 
 }  // namespace Tollan

@@ -98,7 +98,8 @@ TEST_F(MobileServicesTest, TwoRequestsBeforeTheVideoShowsPayOnce) {
 
     RunUntil([] { return Ads::AdManager::IsAdReady(Ads::AdType::RewardedVideo); });
     const int before = Save::data->coins;
-    Play("call Customization.GetRewardedCoins\ncall Customization.GetRewardedCoins\nwait 1\ntap RewardButton");
+    Play(
+        "call Customization.GetRewardedCoins\ncall Customization.GetRewardedCoins\nwait 1\ntap RewardButton");
     RunSeconds(3);
     EXPECT_EQ(Save::data->coins, before + 200);
 }

@@ -97,6 +97,23 @@ TEST_F(SaveTest, CountsStopAtTheLargestInt) {
     }
 }
 
+TEST_F(SaveTest, AWonRoundIsStoredWithAllThatItEarned) {
+    // Just after the win, and once the win screen has shown the gauge rising.
+    for (const double seconds : {0.02, 3.0}) {
+        Relaunch();
+        OpenGame({.level = 1});
+        const int runners = Crowd().GetTotalCount();
+        WinRound();
+        RunSeconds(seconds);
+        Reopen(Ending::Kill);
+        EXPECT_EQ(Save::data->level, 2) << seconds;
+        EXPECT_EQ(Save::data->kills, runners) << seconds;
+        EXPECT_EQ(Save::data->maxCombo, runners) << seconds;
+        EXPECT_EQ(Save::data->m_MysteryBoxPercentage, Game().GetMysteryBoxProgression()) << seconds;
+        EXPECT_EQ(Save::data->coins, runners * Course().coinGainByRunner) << seconds;
+    }
+}
+
 TEST_F(SaveTest, TheWalletAnnouncesEachChangeAndStoresNothing) {
     Save::Load();
     std::vector<int> changes;
