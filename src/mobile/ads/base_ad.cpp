@@ -13,6 +13,7 @@ void BaseAd::Load(const PlacementName& placementName) {
 }
 
 bool BaseAd::Show(const std::string& placementName) {
+    if (IsShowing()) return false;
     m_PlacementName = placementName;
     return _Show(m_PlacementID);
 }

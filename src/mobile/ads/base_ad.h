@@ -19,7 +19,8 @@ public:
 
     /// A unit that is ready keeps the ad that it has.
     void Load(const PlacementName& placementName = {});
-    /// Shows the loaded ad and reports it under this name. It tells whether an ad began to show.
+    /// Shows the loaded ad and reports it under this name. It tells whether an ad began to show; an ad that
+    /// is already on screen refuses, and keeps its name.
     bool Show(const std::string& placementName);
     void Hide() { _Hide(); }
 
@@ -30,6 +31,8 @@ protected:
     virtual void ProviderLoad(const std::string& placementID) = 0;
     void _Load(const std::string& placementID);
     virtual bool _Show(const std::string& placementID) = 0;
+    /// From a show until its close.
+    virtual bool IsShowing() const { return false; }
     virtual void _Hide() = 0;
 
     // What the SDK reports: on the main thread, and for a full-screen ad never an outcome within the request.

@@ -16,6 +16,7 @@ protected:
     virtual bool ProviderShow(const std::string& placementID) = 0;
 
     bool _Show(const std::string& placementID) override;
+    bool IsShowing() const override { return m_IsShowing; }
     void _Hide() override;
     void OnShowError(const std::string& error) override;
     void OnHide() override;

@@ -39,6 +39,35 @@ TEST_F(FakeAdsTest, EveryThirdRequestShowsAndAnyFullScreenCloseRestartsTheCount)
     EXPECT_THROW(AdManager::ShowAd(AdType::FloatingSpace), std::invalid_argument);
 }
 
+TEST_F(FakeAdsTest, AnInterstitialOnScreenRefusesAnotherUntilItCloses) {
+    int closes = 0;
+    BaseInterstitialAd::onAfterClose->Add(&owner, [&] { ++closes; });
+    std::vector<AdStatus> statuses;
+    AdManager::onAdStatusChanged->Add(&owner, [&](AdType, AdStatus status) { statuses.push_back(status); });
+    StartAndLoad();
+    ForgetCalls();
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(ShowInterstitial());
+    ASSERT_TRUE(ShowInterstitial());
+    const Ref<SceneObject> screen = Scene::FindObject("FakeInterstitial");
+
+    EXPECT_FALSE(ShowInterstitial());
+    EXPECT_FALSE(AdManager::ShowAd(AdType::Interstitial, "other"));
+    RunFrames();
+    EXPECT_EQ(Scene::FindObject("FakeInterstitial"), screen);
+    Play("tap 270 500\ntap CloseButton");
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(statuses, ElementsAre(AdStatus::LoadSuccess, AdStatus::LoadSuccess, AdStatus::Show,
+                                      AdStatus::Click, AdStatus::Hide));
+    EXPECT_EQ(Profile().AdsInterSeenCount(), 1);
+    EXPECT_THAT(TakeCalls("Firebase"),
+                ElementsAre("LogEvent ad_interstitial_show placement=default count=1 network=",
+                            "LogEvent ad_interstitial_click placement=default network="));
+
+    RunSeconds(2.1);
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(ShowInterstitial()) << "the count starts again at the close";
+    EXPECT_TRUE(ShowInterstitial());
+}
+
 TEST_F(FakeAdsTest, TheTimeLimitCountsFromStartUpAndNoLimitAllowsAll) {
     AdSettings().MaxTriesBetweenInterstitials = 0;
     AdSettings().MaxTimeBetweenFullScreenAd = 10;

@@ -143,6 +143,22 @@ TEST_F(MediationTest, AnInterstitialThatFailsToDisplayStillCloses) {
     EXPECT_THAT(TakeCalls("Mediation"), ElementsAre("ShowInterstitial inter", "LoadInterstitial inter"));
 }
 
+TEST_F(MediationTest, AnInterstitialIsAskedOfTheSdkOnceUntilItIsHidden) {
+    StartAndLoad();
+    int closes = 0;
+    BaseInterstitialAd::onAfterClose->Add(&owner, [&] { ++closes; });
+    ASSERT_TRUE(AdManager::ShowAd(AdType::Interstitial));
+    EXPECT_FALSE(AdManager::ShowAd(AdType::Interstitial)) << "before the SDK has displayed it";
+    sdk->interstitial.displayed.Raise("inter");
+    EXPECT_FALSE(AdManager::ShowAd(AdType::Interstitial));
+    sdk->interstitial.hidden.Raise("inter");
+    EXPECT_EQ(closes, 1);
+    sdk->interstitial.loaded.Raise("inter");
+    EXPECT_TRUE(AdManager::ShowAd(AdType::Interstitial));
+    EXPECT_THAT(TakeCalls("Mediation"),
+                ElementsAre("ShowInterstitial inter", "LoadInterstitial inter", "ShowInterstitial inter"));
+}
+
 TEST_F(MediationTest, AVideoThatFailsToDisplayCollectsNoOtherVideosReward) {
     StartAndLoad();
     auto& unlucky = AddButton("unlucky");
