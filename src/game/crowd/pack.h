@@ -66,8 +66,9 @@ public:
     std::shared_ptr<Material> materialBurned;
 
     Event<> onRunnerKilled;
-    int announcedKills =
-        0;  ///< Raised by `onRunnerKilled` in this scene, so late listeners can tell what they missed.
+    /// The kills raised by `onRunnerKilled` in this scene, so that a late listener can tell what it has
+    /// missed.
+    int announcedKills = 0;
 
 private:
     void Awake() override { instance = this; }

@@ -15,9 +15,12 @@ bool BaseRewardedAd::_Show(const std::string& placementID) {
         _Load(placementID);
         return false;
     }
-    if (ProviderShow(placementID)) return true;
-    Reload();
-    return false;
+    if (!ProviderShow(placementID)) {
+        Reload();
+        return false;
+    }
+    m_IsShowing = true;
+    return true;
 }
 
 void BaseRewardedAd::_Hide() {
@@ -27,12 +30,14 @@ void BaseRewardedAd::_Hide() {
 void BaseRewardedAd::OnShowError(const std::string& error) {
     onAfterClose->Clear();
     m_ShouldReward = false;
+    m_IsShowing = false;
     BaseAd::OnShowError(error);
     Reload();
 }
 
 void BaseRewardedAd::OnHide() {
     BaseAd::OnHide();
+    m_IsShowing = false;
     onAfterClose->Raise(std::exchange(m_ShouldReward, false));
     Reload();
 }

@@ -21,6 +21,7 @@ protected:
     virtual bool ProviderShow(const std::string& placementID) = 0;
 
     bool _Show(const std::string& placementID) override;
+    bool IsShowing() const override { return m_IsShowing; }
     void _Hide() override;
     void OnShowError(const std::string& error) override;
     void OnHide() override;
@@ -29,6 +30,7 @@ protected:
 
 private:
     bool m_ShouldReward = false;
+    bool m_IsShowing = false;
 };
 
 }  // namespace Orvane::MobileToolkit::Ads

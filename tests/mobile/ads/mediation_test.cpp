@@ -174,6 +174,24 @@ TEST_F(MediationTest, AVideoThatFailsToDisplayCollectsNoOtherVideosReward) {
     EXPECT_THAT(TakeCalls("Mediation"), Contains("LoadRewardedAd triple"));
 }
 
+TEST_F(MediationTest, AVideoIsAskedOfTheSdkOnceUntilItIsHidden) {
+    StartAndLoad();
+    ASSERT_TRUE(AdManager::ShowAd(AdType::RewardedVideo, "claimx3"));
+    EXPECT_FALSE(AdManager::ShowAd(AdType::RewardedVideo, "claimx3")) << "before the SDK has displayed it";
+    sdk->rewarded.displayed.Raise("");
+    EXPECT_FALSE(AdManager::ShowAd(AdType::RewardedVideo, "claimx3"));
+    std::vector<bool> rewards;
+    BaseRewardedAd::onAfterClose->Add(&owner, [&](bool rewarded) { rewards.push_back(rewarded); });
+    sdk->rewarded.receivedReward.Raise("", "coins", 1);
+    sdk->rewarded.hidden.Raise("");
+    EXPECT_THAT(rewards, ElementsAre(true));
+
+    sdk->rewarded.loaded.Raise("");
+    EXPECT_TRUE(AdManager::ShowAd(AdType::RewardedVideo, "claimx3"));
+    EXPECT_THAT(TakeCalls("Mediation"),
+                ElementsAre("ShowRewardedAd default", "LoadRewardedAd triple", "ShowRewardedAd triple"));
+}
+
 TEST_F(MediationTest, TheButtonFollowsTheVideosReadiness) {
     StartToolkit();
     auto& button = AddButton("");
