@@ -1,5 +1,7 @@
 #include "math/random/random.h"
 
+#include <limits>
+#include <numeric>
 #include <set>
 
 #include "support/engine_test.h"
@@ -62,6 +64,52 @@ TEST_F(RandomTest, PicksWithoutRepeating) {
     EXPECT_THAT(Random::GetRandomGaussianNonDuplicates(items, 99), testing::UnorderedElementsAreArray(items));
     EXPECT_TRUE(Random::GetRandomNonDuplicates(items, -1).empty());
     EXPECT_TRUE(Random::GetRandomNonDuplicateInts(3, 2, 5).empty());
+}
+
+/// Picks as a list of candidates would give them, each draw removing the one it counts to.
+std::vector<int> PickByRemoving(int size, int count, LehmerRandom random) {
+    std::vector<int> left(size);
+    std::iota(left.begin(), left.end(), 0);
+    std::vector<int> picked;
+    while (static_cast<int>(picked.size()) < count) {
+        const auto drawn =
+            left.begin() + Random::Picking::UniformIndex(static_cast<int>(left.size()), &random);
+        picked.push_back(*drawn);
+        left.erase(drawn);
+    }
+    return picked;
+}
+
+TEST_F(RandomTest, DistinctPicksComeInTheOrderOfRemovingThemFromAList) {
+    struct Case {
+        std::uint32_t seed;
+        int size, count;
+        std::vector<int> picked;
+    };
+    const Case cases[] = {
+        {1, 10, 10, {0, 3, 7, 9, 2, 4, 6, 8, 5, 1}},
+        {1, 10, 4, {0, 3, 7, 9}},
+        {12345, 12, 12, {3, 11, 9, 10, 0, 4, 5, 8, 1, 7, 6, 2}},
+        {12345, 12, 5, {3, 11, 9, 10, 0}},
+        {1, std::numeric_limits<int>::max(), 4, {139735136, 552642753, 1527474434, 1884975491}},
+    };
+    for (const auto& [seed, size, count, picked] : cases) {
+        LehmerRandom random(seed);
+        EXPECT_EQ(Random::GetRandomNonDuplicateInts(0, size - 1, count, &random), picked)
+            << size << ", " << count;
+    }
+
+    const LehmerRandom start(7);
+    for (int count : {5000, 1234}) {
+        LehmerRandom random = start;
+        EXPECT_EQ(Random::GetRandomNonDuplicateInts(0, 4999, count, &random),
+                  PickByRemoving(5000, count, start));
+    }
+
+    LehmerRandom random(12345);
+    const std::vector twelve{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    EXPECT_THAT(Random::GetRandomGaussianNonDuplicates(twelve, 12, &random),
+                ElementsAre(8, 6, 2, 7, 10, 3, 5, 4, 9, 1, 11, 0));
 }
 
 TEST_F(RandomTest, GaussianDrawsUseTwoStepsAndStayInRange) {

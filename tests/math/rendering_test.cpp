@@ -5,6 +5,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
 #include "math/rendering/animation_sprite_sheet_override.h"
+#include "math/rendering/curved_line_renderer.h"
 #include "math/rendering/line_smoother.h"
 #include "math/rendering/metaball_blur.h"
 #include "math/rendering/screenshot_region.h"
@@ -114,6 +115,38 @@ TEST_F(RenderingTest, ACurvedLineIsRedrawnOnlyWhenItsMarkersMove) {
     rope->GetTransform().Find("B")->SetPosition({4, 0, 0});
     RunFrames();
     EXPECT_EQ(line.size(), 4u);
+}
+
+TEST_F(RenderingTest, ACurvedLineWithNoSegmentSizeRunsStraightThroughItsMarkersAndWarnsOnce) {
+    WriteData("templates/marker.json", R"({ "components": [{ "type": "CurvedLinePoint" }] })");
+    const Ref<SceneObject> rope = Spawn(R"({
+        "components": [{ "type": "LineRenderer" }, { "type": "CurvedLineRenderer", "lineSegmentSize": 0 }],
+        "children": [{ "name": "A", "template": "marker" },
+                     { "name": "B", "template": "marker", "position": [1, 0, 0] },
+                     { "name": "C", "template": "marker", "position": [1, 1, 0] }] })");
+    auto& curved = *rope->GetComponent<CurvedLineRenderer>();
+    const std::vector<Vector3>& line = rope->GetComponent<LineRenderer>()->positions;
+    const Ref<Transform> marker = rope->GetTransform().Find("C");
+    RunFrames(3);
+    EXPECT_THAT(line, ElementsAre(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 1, 0)));
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre("A line segment size of 0 is not above 0: the line is drawn unsmoothed"));
+
+    marker->SetPosition({1, 2, 0});
+    RunFrames(3);
+    EXPECT_THAT(line, ElementsAre(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 2, 0)));
+    EXPECT_TRUE(TakeWarnings().empty());
+
+    // Mended, and then broken again.
+    curved.lineSegmentSize = 0.5f;
+    marker->SetPosition({1, 1, 0});
+    RunFrames();
+    EXPECT_EQ(line.size(), 5u);
+    curved.lineSegmentSize = -1;
+    marker->SetPosition({1, 2, 0});
+    RunFrames(3);
+    EXPECT_EQ(line.size(), 3u);
+    EXPECT_EQ(TakeWarnings().size(), 1u);
 }
 
 TEST_F(RenderingTest, SpritesAreSwappedByName) {

@@ -2,6 +2,7 @@
 #include "math/imaging/texture_scale.h"
 #include "math/marching/marching_cubes_grid.h"
 #include "math/marching/marching_squares_grid.h"
+#include "math/random/random.h"
 
 namespace Orvane::Programming {
 namespace {
@@ -39,6 +40,16 @@ void ScaleBilinear(benchmark::State& state) {
     }
 }
 BENCHMARK(ScaleBilinear)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Every one of that many numbers, in the order drawn. The smallest is the floor.
+void PickAllDistinct(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    Math::LehmerRandom random(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Math::Random::GetRandomNonDuplicateInts(0, count - 1, count, &random));
+    }
+}
+BENCHMARK(PickAllDistinct)->Arg(1000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Orvane::Programming

@@ -1,9 +1,10 @@
 #include "math/random/random.h"
 
+#include <bit>
 #include <limits>
 #include <numeric>
-#include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Orvane::Programming::Math::Random {
 namespace {
@@ -11,6 +12,45 @@ namespace {
 LehmerRandom& OrShared(LehmerRandom* random) {
     return random ? *random : LehmerRandom::GlobalInstance();
 }
+
+/// Which of the candidates 0 to size - 1 are taken, counted in a Fenwick tree so that finding the one an
+/// index counts to among those left takes about log(size) steps. Only the counts in use are kept, so that a
+/// few picks from a wide range stay small.
+class TakenCandidates {
+public:
+    explicit TakenCandidates(int size)
+        : m_Size(size), m_TopStep(std::bit_floor(static_cast<unsigned>(size))) {}
+
+    /// The candidate that `index` counts to among those left, from 0.
+    int Left(int index) const {
+        std::int64_t before = 0;  // The candidates below this all come before the one sought.
+        for (std::int64_t step = m_TopStep; step > 0; step /= 2) {
+            if (before + step > m_Size) continue;
+            const std::int64_t left = step - TakenIn(before + step);
+            if (left <= index) {
+                before += step;
+                index -= static_cast<int>(left);
+            }
+        }
+        return static_cast<int>(before);
+    }
+
+    void Take(int candidate) {
+        for (std::int64_t node = std::int64_t{candidate} + 1; node <= m_Size; node += node & -node)
+            ++m_Taken[node];
+    }
+
+private:
+    /// How many are taken of the candidates the node covers, which end just below it.
+    std::int64_t TakenIn(std::int64_t node) const {
+        const auto found = m_Taken.find(node);
+        return found == m_Taken.end() ? 0 : found->second;
+    }
+
+    std::int64_t m_Size;
+    std::int64_t m_TopStep;
+    std::unordered_map<std::int64_t, int> m_Taken;  ///< By node, from 1.
+};
 
 }  // namespace
 
@@ -66,12 +106,11 @@ int Picking::WeightedIndex(std::size_t size, std::span<const float> weights, flo
 
 std::vector<int> Picking::DistinctIndices(int size, int count, IndexDraw draw, LehmerRandom* random) {
     std::vector<int> picked;
-    std::set<int> taken;
+    TakenCandidates taken(size);
     for (int i = 0; i < std::min(count, size); ++i) {
-        // The draw counts among the candidates that are left, so it steps over those that are gone.
-        int index = draw(size - i, random);
-        for (auto gone = taken.begin(); gone != taken.end() && *gone <= index; ++gone) ++index;
-        taken.insert(index);
+        // The draw counts among the candidates that are left.
+        const int index = taken.Left(draw(size - i, random));
+        taken.Take(index);
         picked.push_back(index);
     }
     return picked;

@@ -1,6 +1,7 @@
 #include "math/rendering/curved_line_renderer.h"
 
 #include "engine/render/line_renderer.h"
+#include "foundation/debug.h"
 #include "math/rendering/line_smoother.h"
 
 namespace Orvane::Rendering {
@@ -49,9 +50,23 @@ void CurvedLineRenderer::AddPointsBelow(const Transform& root) {
 
 void CurvedLineRenderer::SetPointsToLine() {
     if (linePositions == linePositionsOld) return;
-    GetComponent<LineRenderer>()->positions =
-        isNeedToSmooth ? LineSmoother::SmoothLine(linePositions, lineSegmentSize) : linePositions;
+    GetComponent<LineRenderer>()->positions = isNeedToSmooth && CanSmooth()
+                                                  ? LineSmoother::SmoothLine(linePositions, lineSegmentSize)
+                                                  : linePositions;
     linePositionsOld = linePositions;
+}
+
+bool CurvedLineRenderer::CanSmooth() {
+    if (lineSegmentSize > 0.0f) {
+        m_WarnedOfSegmentSize = false;
+        return true;
+    }
+    if (!m_WarnedOfSegmentSize) {
+        Debug::LogWarningFormat(
+            this, "A line segment size of {0} is not above 0: the line is drawn unsmoothed", lineSegmentSize);
+    }
+    m_WarnedOfSegmentSize = true;
+    return false;
 }
 
 }  // namespace Orvane::Rendering

@@ -41,10 +41,13 @@ private:
     void GetPoints();
     void AddPointsBelow(const Transform& root);
     void SetPointsToLine();
+    /// A segment size of 0 or less leaves the line unsmoothed, with one warning until the size is mended.
+    bool CanSmooth();
 
     std::vector<Ref<CurvedLinePoint>> linePoints;
     std::vector<Vector3> linePositions;
     std::vector<Vector3> linePositionsOld;  ///< As last drawn.
+    bool m_WarnedOfSegmentSize = false;
 };
 
 }  // namespace Orvane::Rendering
