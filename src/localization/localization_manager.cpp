@@ -1,6 +1,7 @@
 #include "localization/localization_manager.h"
 
 #include "engine/core/culture.h"
+#include "engine/core/errors.h"
 #include "engine/core/text.h"
 #include "engine/scene/resources.h"
 #include "foundation/editor/editor_attributes.h"
@@ -54,17 +55,33 @@ void LocalizationManager::Start() {
 }
 
 void LocalizationManager::Initialize() {
-    SetLocalizationLanguage(DeviceLanguage());
+    // A language whose table cannot be read is treated as one that is not offered.
+    const LocalizationLanguage language = DeviceLanguage();
+    if (!TrySetLanguage(language) && language != LocalizationLanguage::ENG)
+        TrySetLanguage(LocalizationLanguage::ENG);
 }
 
 void LocalizationManager::SetLocalizationLanguage(LocalizationLanguage l) {
-    if (m_InitialLoadingDone && l == m_CurrentLanguage) return;
-    if (m_CurrentLocalization) Resources::Unload(std::exchange(m_CurrentLocalization, nullptr));
-    m_CurrentLocalization = GetLocalizationFile(l);
+    TrySetLanguage(l);
+}
+
+bool LocalizationManager::TrySetLanguage(LocalizationLanguage l) {
+    if (m_InitialLoadingDone && l == m_CurrentLanguage) return true;
+    std::shared_ptr<LocalizationFile> table;
+    try {
+        table = GetLocalizationFile(l);
+    } catch (const LoadError& error) {
+        // A language is picked while the game runs, so a bad table must not end it as broken scene data does.
+        Debug::LogErrorFormat(this, "The texts of {0} cannot be loaded: {1}", EnumName(l), error.what());
+        return false;
+    }
+    if (m_CurrentLocalization) Resources::Unload(m_CurrentLocalization);
+    m_CurrentLocalization = std::move(table);
     m_CurrentLanguage = l;
     m_InitialLoadingDone = true;
     OnLanguageChanged->Raise(l);
     LocalizeAllTexts();
+    return true;
 }
 
 void LocalizationManager::SetLocalizationLanguage(int i) {

@@ -27,9 +27,10 @@ public:
     static std::string GetLocalizationFileLocation(LocalizationLanguage l);
 
     void Start() override;
-    /// Loads the device's language if it is offered, and English otherwise.
+    /// Loads the device's language if it is offered and its table can be read, and English otherwise.
     void Initialize();
 
+    /// A table that is missing or broken is logged, and the current language stays.
     void SetLocalizationLanguage(LocalizationLanguage l);
     /// By the language's number. Throws `std::out_of_range` when none has it.
     void SetLocalizationLanguage(int i);
@@ -51,6 +52,8 @@ public:
 
 private:
     static std::shared_ptr<LocalizationFile> GetLocalizationFile(LocalizationLanguage l);
+    /// Whether that language is now the current one.
+    bool TrySetLanguage(LocalizationLanguage l);
 
     LocalizationLanguage DeviceLanguage() const;
 

@@ -14,9 +14,11 @@
 #include "frame/sample_game/input_manager.h"
 #include "frame/sample_game/interface_manager.h"
 #include "frame/sample_game/level_manager.h"
+#include "frame/vibration/vibration_manager.h"
 #include "mobile/ads/ad_manager.h"
 #include "mobile/analytics/analytics_platform.h"
 #include "mobile/analytics/zor_analytics.h"
+#include "support/recording_native.h"
 
 namespace Orvane::GameTemplate {
 namespace {
@@ -166,6 +168,24 @@ TEST_F(SampleGameTest, LevelsAreReportedAndAnInterstitialComesOnlyAfterTheFirstF
     Game().Lose();
     EXPECT_THAT(LevelReports::reports.Get(),
                 ElementsAre("started 1", "won 1", "started 2", "won 2", "lost 3"));
+}
+
+TEST_F(SampleGameTest, NextVibratesOnceAndGoesOnWithoutAVibrationService) {
+    const auto device = Spawn<MobileToolkit::Native::RecordingNative>();
+    for (const bool hasService : {true, false}) {
+        if (!hasService) {
+            Scene::FindComponent<Vibration::VibrationManager>()->Destroy();
+            RunFrames();
+        }
+        Game().InGame();
+        Scene::FindObject("Runner")->SetActive(false);
+        Game().Win();
+        InterfaceManager::Instance()->RequestAd();
+        InterfaceManager::Instance()->RequestAd();
+        RunSeconds(1.5);
+        EXPECT_EQ(Game().GetState(), State::MENU) << hasService;
+        EXPECT_EQ(device->vibrations, 1);
+    }
 }
 
 TEST_F(SampleGameTest, ThePurseAnnouncesEveryChangeAndStopsAtItsLimit) {

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/core/culture.h"
+#include "engine/core/errors.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/resources.h"
 #include "localization/localized_text.h"
@@ -8,6 +11,7 @@ namespace Orvane::Localization {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using enum LocalizationLanguage;
 
 class LocalizationTest : public EngineTest {
@@ -25,6 +29,26 @@ protected:
                                 id, textCase))
             ->GetComponent<Label>();
     }
+
+    /// Relaunches on a copy of the shipped data that lacks the tables of those languages.
+    void LaunchWithoutTables(const std::vector<LocalizationLanguage>& missing) {
+        const Path copy = Home().parent_path() / "shipped";
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(shipped, copy, std::filesystem::copy_options::recursive);
+        for (const LocalizationLanguage language : missing)
+            std::filesystem::remove(copy / "settings/Localization" / (EnumName(language) + ".json"));
+        options.data = copy;
+        Relaunch();
+    }
+
+    const Path shipped = DataFolder::Find("scenes/boot.json")->parent_path().parent_path();
+    std::vector<LocalizationLanguage> changes;
+
+    void ListenToChanges() {
+        changes.clear();
+        LocalizationManager::OnLanguageChanged->Add(&owner,
+                                                    [&](LocalizationLanguage l) { changes.push_back(l); });
+    }
 };
 
 TEST_F(LocalizationTest, StartsInTheDevicesLanguageIfItIsOffered) {
@@ -33,6 +57,7 @@ TEST_F(LocalizationTest, StartsInTheDevicesLanguageIfItIsOffered) {
     for (const auto& [culture, language] : cases) {
         Relaunch();
         Culture::SetCurrent(Culture::Named(culture));
+        const Path shipped = DataFolder::Find("scenes/boot.json")->parent_path().parent_path();
         std::vector<LocalizationLanguage> changes;
         LocalizationManager::OnLanguageChanged->Add(&owner,
                                                     [&](LocalizationLanguage l) { changes.push_back(l); });
@@ -84,6 +109,49 @@ TEST_F(LocalizationTest, AMissingIdStopsThePassAtItsLabel) {
                 testing::ThrowsMessage<std::out_of_range>("Could not find entry with id settings"));
     EXPECT_EQ(labels[0]->Text(), "Los");
     EXPECT_EQ(labels[2]->Text(), "Play");
+}
+
+TEST_F(LocalizationTest, AChosenLanguageWhoseTableCannotBeReadLeavesTheCurrentOne) {
+    LaunchWithoutTables({GER});
+    WriteData("settings/Localization/SPA.json", R"({"m_Dictionary": [["play", )");
+    LocalizationManager& manager = SpawnManager();
+    const Ref<Label> label = SpawnLabel("play");
+    RunFrames();
+    manager.SetLocalizationLanguage(FRA);
+    ListenToChanges();
+
+    for (const char* number : {"3", "4"}) {
+        Play(JoinText("call LocalizationManager.SetLocalizationLanguage ", number));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be loaded"))) << number;
+        EXPECT_EQ(manager.GetCurrentLanguage(), FRA);
+        EXPECT_EQ(label->Text(), "Jouer");
+        EXPECT_EQ(manager.Localize("settings"), "Paramètres");
+    }
+    EXPECT_THAT(changes, ElementsAre());
+    EXPECT_FALSE(HasLoadFailed());
+    manager.SetLocalizationLanguage(ITA);
+    EXPECT_EQ(label->Text(), "Gioca");
+    EXPECT_EQ(Resources::Loaded(TypeOf<LocalizationFile>()).size(), 1u);
+}
+
+TEST_F(LocalizationTest, AtStartADeviceLanguageWithoutATableFallsBackToEnglish) {
+    struct Case {
+        std::vector<LocalizationLanguage> missing;
+        std::vector<LocalizationLanguage> loaded;
+        const char* shown;
+    };
+    for (const auto& [missing, loaded, shown] : {Case{{GER}, {ENG}, "Play"}, Case{{GER, ENG}, {}, "?"}}) {
+        LaunchWithoutTables(missing);
+        Culture::SetCurrent(Culture::Named("de-DE"));
+        ListenToChanges();
+        Spawn(R"({"components": [{"type": "LocalizationManager", "m_GER": true}]})");
+        const Ref<Label> label = SpawnLabel("play");
+        RunFrames(2);
+        EXPECT_EQ(TakeErrors().size(), missing.size()) << shown;
+        EXPECT_EQ(changes, loaded);
+        EXPECT_EQ(label->Text(), shown);
+        EXPECT_FALSE(HasLoadFailed());
+    }
 }
 
 TEST_F(LocalizationTest, EveryTableHasTheSameIds) {

@@ -102,7 +102,10 @@ void InterfaceManager::RetryLevel() {
 
 void InterfaceManager::RequestAd() {
     if (std::exchange(securityOnNextClicked, true)) return;
-    if (SaveSystem::BaseData::Instance().vibrations) Vibration::VibrationManager::instance->Vibration();
+    // A scene need not have the vibration service; the button goes on without it.
+    using Vibration::VibrationManager;
+    if (SaveSystem::BaseData::Instance().vibrations && VibrationManager::instance)
+        VibrationManager::instance->Vibration();
     BaseInterstitialAd::onAfterClose->Add(this, &InterfaceManager::BaseInterstitialAd_onAfterClose);
     CallLater("_RequestAd", delayBetweenNextAd);
 }
