@@ -93,6 +93,8 @@ void LifeCycle::DestroyLater(Component& component) {
 }
 
 void LifeCycle::RunStarts() {
+    // Once data has proved broken the run only ends, and what would start might rely on what failed to load.
+    if (HasLoadFailed()) return;
     while (!lists->unstarted.empty()) {
         for (const Ref<Component>& component : std::exchange(lists->unstarted, {})) {
             if (!component || !component->live || std::exchange(component->started, true)) continue;

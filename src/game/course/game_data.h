@@ -15,8 +15,11 @@ struct LevelData {
 struct GameData {
     static void Reflect(Type<GameData>& type);
 
-    /// Reads data/texts/levels.json. Throws `LoadError` unless it has a level, and each level a segment.
+    /// Reads data/texts/levels.json. Throws `LoadError` unless it has a level, and each level a segment and
+    /// a runner.
     static GameData Load();
+    /// Throws `LoadError` when a layout names a trap that the library lacks.
+    void CheckLayouts(std::size_t trapCount) const;
 
     /// Null for an index outside the list.
     const LevelData* Find(int index) const;

@@ -170,6 +170,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // The library wakes after this manager, so its traps are counted here, before anything is built.
+    gameData->CheckLayouts(Library::instance->traps.size());
     // The purse listens first, so that it holds the last kill when that kill wins the level.
     Pack::instance->onRunnerKilled.Add(&*Level::instance, &Level::AddKillToPurse);
     Pack::instance->onRunnerKilled.Add(this, &GameManager::OnRunnerKilled);

@@ -1,3 +1,4 @@
+#include "engine/core/errors.h"
 #include "engine/core/time.h"
 #include "engine/scene/probe.h"
 
@@ -69,6 +70,14 @@ TEST_F(LifeCycleTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
     RunFrames();
     EXPECT_EQ(TakeJournal(), "a.Update b.Update");
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(LifeCycleTest, NothingStartsAfterBrokenData) {
+    Guarded(nullptr, [] { throw LoadError("broken"); });
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    SceneObject::Create("a").AddComponent<Probe>();
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "a.Awake a.Enable");
 }
 
 TEST_F(LifeCycleTest, AFrameRunsItsPhasesInOrderAndCapsItsLength) {

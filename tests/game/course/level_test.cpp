@@ -2,13 +2,17 @@
 
 #include "../game_test.h"
 #include "engine/core/errors.h"
+#include "engine/device/preferences.h"
 #include "engine/render/lighting.h"
 #include "game/course/segment.h"
+#include "game/save/serializer.h"
 
 namespace Tollan {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSubsetOf;
 
 using LevelTest = GameTest;
@@ -103,6 +107,26 @@ TEST_F(LevelTest, TheShippedLevelsAgreeWithTheCatalogue) {
 TEST_F(LevelTest, AListWithAnEmptyLevelIsALoadError) {
     WriteData("texts/levels.json", R"({ "levels": [{ "runnerCount": 3, "layout": [] }] })");
     EXPECT_THROW(GameData::Load(), LoadError);
+}
+
+TEST_F(LevelTest, ALevelThatCouldNeverEndIsALoadErrorThatLeavesTheSaveAlone) {
+    const std::string record = Serializer::Serialize(Data{.level = 1, .coins = 70});
+    for (const auto& [second, message] :
+         {std::pair{R"({ "runnerCount": 0, "layout": [0] })", "texts/levels.json: levels[1]: runnerCount: "},
+          {R"({ "runnerCount": -4, "layout": [0] })", "texts/levels.json: levels[1]: runnerCount: "},
+          {R"({ "runnerCount": 5, "layout": [0, 12] })",
+           "texts/levels.json: levels[1]: layout: there is no trap 12"},
+          {R"({ "runnerCount": 5, "layout": [-1] })",
+           "texts/levels.json: levels[1]: layout: there is no trap -1"}}) {
+        Relaunch();
+        WriteData("texts/levels.json",
+                  fmt::format(R"({{ "levels": [{{ "runnerCount": 3, "layout": [0] }}, {}] }})", second));
+        Preferences::Set("save", record);
+        OpenGame();
+        EXPECT_TRUE(HasLoadFailed()) << second;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message))) << second;
+        EXPECT_EQ(Preferences::Get("save"), record) << second;
+    }
 }
 
 class PurseTest : public GameTest {
