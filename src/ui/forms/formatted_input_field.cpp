@@ -2,6 +2,8 @@
 
 #include "engine/core/number_parsing.h"
 #include "engine/core/text_format.h"
+#include "foundation/debug.h"
+#include "foundation/extensions/transform_extensions.h"
 
 namespace Orvane::UI::Widgets {
 
@@ -26,7 +28,14 @@ FormattedInputField::FormattedInputField() {
 void FormattedInputField::UpdateValue(std::string value, bool triggerEvent) {
     const std::size_t zeros = value.find_first_not_of('0');
     if (RemoveTrailingZeros && zeros != value.npos) value.erase(0, zeros);
-    if (value.empty() || TryParseFloat(value)) Value = std::move(value);
+    if (value.empty() || TryParseFloat(value)) {
+        Value = std::move(value);
+    } else {
+        Debug::LogWarning(
+            JoinText("\"", value, "\" is no number; ", TransformExtensions::GetPath(GetTransform()),
+                     " keeps ", Value.empty() ? "0" : Value),
+            this);
+    }
 
     const NumberFormat numbers{.decimalSeparator = ",", .groupSeparator = NumberGroupSeparator};
     SetText(FormatText(numbers, Format, {GetFloatValue()}));

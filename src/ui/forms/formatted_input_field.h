@@ -14,7 +14,8 @@ public:
 
     FormattedInputField();
 
-    /// Stores and shows a number. Any other text leaves `Value` as it was. `triggerEvent` raises `onEndEdit`.
+    /// Stores and shows a number. Any other text is reported and leaves `Value` as it was. `triggerEvent`
+    /// raises `onEndEdit` with `Value`.
     void UpdateValue(std::string value, bool triggerEvent = false);
     /// An empty `Value` is 0.
     float GetFloatValue() const;

@@ -1,6 +1,8 @@
 #include "ui/forms/formula.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "foundation/debug.h"
@@ -15,11 +17,22 @@ void Formula::Reflect(Type<Formula>& type) {
     type.Method("EvaluateFormula", &Formula::EvaluateFormula);
 }
 
-float Formula::EvaluateFormula() const {
+float Formula::EvaluateFormula() {
     std::vector<float> arguments;
     for (const Ref<FormattedInputField>& variable : m_Variables)
         arguments.push_back(variable->GetFloatValue());
-    return Programming::Math::ExpressionEvaluator::Evaluate(m_Formula, arguments);
+    const float result = Programming::Math::ExpressionEvaluator::Evaluate(m_Formula, arguments);
+    if (std::isfinite(result)) {
+        isReportedNotANumber = false;
+        return lastNumber = result;
+    }
+    if (!std::exchange(isReportedNotANumber, true)) {
+        Debug::LogWarning(
+            JoinText("The formula ", m_Formula, " on ", TransformExtensions::GetPath(GetTransform()),
+                     " gives ", ToText(result), "; ", ToText(lastNumber), " stands in"),
+            this);
+    }
+    return lastNumber;
 }
 
 std::vector<Ref<FormattedInputField>> Formula::PresentVariables() const {

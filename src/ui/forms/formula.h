@@ -12,7 +12,10 @@ class Formula : public Component {
 public:
     static void Reflect(Type<Formula>& type);
 
-    float EvaluateFormula() const;
+    /// A result that is no number, such as that of a division by zero, is reported when it first comes, and
+    /// the last one that was a number (at first 0, as for empty fields) stands in for it, so that the
+    /// formula's field, its dependants and its texts all show the same.
+    float EvaluateFormula();
 
     /// Calls `listener` whenever the editing of a variable ends. The two are as in `Event::Add`.
     template <class Owner, class Listener>
@@ -27,6 +30,9 @@ public:
 private:
     /// Logs those that are missing.
     std::vector<Ref<FormattedInputField>> PresentVariables() const;
+
+    float lastNumber = 0.0f;
+    bool isReportedNotANumber = false;
 };
 
 /// Shows the value of the `Formula` on its object, and may be a variable of further formulas.

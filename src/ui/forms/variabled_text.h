@@ -22,7 +22,7 @@ public:
     void UpdateText();
     /// Replaces the text that holds the placeholders.
     void UpdateOriginalText(std::string text);
-    static float GetValue(const Formula& formula) { return formula.EvaluateFormula(); }
+    static float GetValue(Formula& formula) { return formula.EvaluateFormula(); }
 
     std::vector<Ref<Selectable>> m_Variables;  ///< Dropdowns and input fields.
     std::vector<Ref<Formula>> m_Formulas;

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/culture.h"
+#include "engine/core/number_parsing.h"
+#include "engine/core/text_format.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -165,6 +167,60 @@ TEST_F(FormsTest, ACircleOfFormulasIsReportedOnceAndAMissingVariableByItsPlace) 
     Enter("X", "5");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("circle")));
     EXPECT_EQ(Entry("B"), "6");
+}
+
+TEST_F(FormsTest, AResultThatIsNoNumberIsReportedAndTheLastNumberStandsEverywhere) {
+    Show(R"({ "name": "Summary", "template": "ui/label", "components": [
+            { "type": "Label", "text": "{f0}" }, { "type": "VariabledText", "m_Formulas": ["#Ratio"] } ] },
+        { "name": "X", "template": "ui/formatted_field", "position": [0, 300, 0] },
+        { "name": "Y", "template": "ui/formatted_field", "position": [0, 150, 0] },
+        { "name": "Ratio", "template": "ui/formula_field",
+          "components": [{ "type": "Formula", "m_Variables": ["#X", "#Y"], "m_Formula": "{0}/{1}" }] },
+        { "name": "Twice", "template": "ui/formula_field", "position": [0, -150, 0],
+          "components": [{ "type": "Formula", "m_Variables": ["#Ratio"], "m_Formula": "{0}*2" }] })");
+    std::vector<std::string> passedOn;
+    Get<FormulaInputField>("Ratio")->onEndEdit.Add(
+        &owner, [&](const std::string& value) { passedOn.push_back(value); });
+    Enter("X", "6");
+    Enter("Y", "2");
+    TakeWarnings();
+    passedOn.clear();
+
+    const struct {
+        const char *field, *text, *warning;
+    } cases[] = {{"Y", "0", "{0}/{1} on /Canvas/Ratio gives Infinity; 3 stands in"},
+                 {"X", "0", ""},  // still no number, and already reported
+                 {"Y", "4", ""},
+                 {"Y", "0", "{0}/{1} on /Canvas/Ratio gives NaN; 0 stands in"}};
+    for (const auto& [field, text, warning] : cases) {
+        Enter(field, text);
+        const std::string ratio = Get<FormattedInputField>("Ratio")->Value;
+        EXPECT_THAT(passedOn, ElementsAre(ratio)) << field << " " << text;
+        EXPECT_EQ(TextOf("Summary"), ratio);
+        EXPECT_EQ(Entry("Twice"), ToText(2 * ParseFloat(ratio)));
+        if (*warning) {
+            EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(warning))) << field << " " << text;
+        } else {
+            EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << field << " " << text;
+        }
+        passedOn.clear();
+    }
+}
+
+TEST_F(FormsTest, AFieldGivenNoNumberKeepsItsOwnReportsItAndPassesItOn) {
+    Show(R"({ "name": "X", "template": "ui/formatted_field", "components": [
+            { "type": "FormattedInputField", "Value": "4", "Format": "{0} m" } ] },
+        { "name": "Half", "template": "ui/formula_field", "position": [0, -150, 0],
+          "components": [{ "type": "Formula", "m_Variables": ["#X"], "m_Formula": "{0}/2" }] })");
+    const auto field = Get<FormattedInputField>("X");
+    std::vector<std::string> passedOn;
+    field->onEndEdit.Add(&owner, [&](const std::string& value) { passedOn.push_back(value); });
+    field->UpdateValue("four", true);
+    EXPECT_EQ(field->Value, "4");
+    EXPECT_EQ(field->Text(), "4 m");
+    EXPECT_THAT(passedOn, ElementsAre("4"));
+    EXPECT_EQ(Entry("Half"), "2");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("\"four\" is no number; /Canvas/X keeps 4")));
 }
 
 TEST_F(FormsTest, PlaceholdersThatNameNothingStay) {
