@@ -1,5 +1,6 @@
 #include "game/debug/unactive_button.h"
 
+#include "engine/ui/canvas_group.h"
 #include "game/flow/game_manager.h"
 
 namespace Tollan {
@@ -16,6 +17,7 @@ void UnactiveButton::OnEnable() {
     img->color.a = alpha;
     if (shadow) shadow->effectColor.a = alpha;
     if (text) text->color.a = alpha;
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->alpha = alpha;
 }
 
 }  // namespace Tollan

@@ -7,7 +7,8 @@
 
 namespace Tollan {
 
-/// Makes a button invisible, but no less usable, while a tester has hidden the interface for a capture.
+/// Makes a button invisible, but no less usable, while a tester has hidden the interface for a capture. A
+/// `CanvasGroup` on its object fades what the three fields do not reach, such as icons and outlines.
 class UnactiveButton : public Component {
 public:
     static void Reflect(Type<UnactiveButton>& type);

@@ -1,5 +1,6 @@
 #include "../screen_test.h"
 #include "engine/device/device.h"
+#include "engine/ui/draw_list.h"
 #include "game/debug/debug_in_game.h"
 
 namespace Tollan {
@@ -49,7 +50,14 @@ TEST_F(DebugTest, ThePanelSetsTheBalanceTheLevelTheSkinsAndTheHiddenButton) {
     RunSeconds(0.5);
     Press("BTN_Play");
     EXPECT_TRUE(IsShown("FrameRate"));
-    EXPECT_EQ(Screens().BTN_ActivateTraps->GetComponentInChildren<Image>()->color.a, 0.0f);
+    const Transform& button = Screens().BTN_ActivateTraps->GetTransform();
+    int drawnParts = 0;
+    for (const DrawStep& step : ListDrawSteps(Canvas::Mode::Overlay)) {
+        if (!step.graphic || !step.rect->IsWithin(button)) continue;
+        ++drawnParts;
+        EXPECT_EQ(step.alpha * step.graphic->color.a, 0.0f) << step.rect->GetObject().name;
+    }
+    EXPECT_GE(drawnParts, 3);  // The face, the bolt and the label.
     Press("BTN_ActivateTraps");
     EXPECT_FALSE(IsShown("BTN_ActivateTraps"));
 }
