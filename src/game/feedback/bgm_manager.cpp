@@ -59,7 +59,8 @@ void BGMManager::StartMusic() {
 void BGMManager::StepVolume() {
     if (currentSoundVolume == volumeToReach) return;
     timeCounter += Time::Delta() * lerpVolumeSpeed;
-    if (timeCounter < 1.0f) return;
+    // Frame times that add up to a step fall just short of it in floats.
+    if (timeCounter < 1.0f - ROUNDING_SLACK) return;
 
     timeCounter = 0.0f;
     const float gap = volumeToReach - currentSoundVolume;

@@ -40,5 +40,21 @@ TEST_F(GameSoundTest, TheMusicStepsUpForPlayAndIsSilentWhileSoundsAreOff) {
     EXPECT_EQ(music->volume, 1.0f);
 }
 
+TEST_F(GameSoundTest, TheMusicRisesToItsPlayVolumeInASecondAtAnyFrameRate) {
+    for (const int fps : {30, 60, 120}) {
+        options.framesPerSecond = fps;
+        Relaunch();
+        OpenCourse(HARMLESS, 1, 1);
+        const Ref<SoundEmitter> music = Camera::Main()->GetComponent<SoundEmitter>();
+        PlayWithStandingCrowd();
+        int frames = 0;
+        while (music->volume < 1.0f && frames < 2 * fps) {
+            RunFrames();
+            ++frames;
+        }
+        EXPECT_EQ(frames, fps) << fps;
+    }
+}
+
 }  // namespace
 }  // namespace Tollan
