@@ -145,14 +145,22 @@ void LifeCycle::AnnounceQuit() {
 }
 
 void LifeCycle::DestroyNow(SceneObject& object) {
-    // The callbacks may add to the tree, and what they add must end too.
+    // The callbacks may add to the tree, and what they add must end too. They may also move part of it out:
+    // that part has ended with the tree, so it goes with it.
+    std::vector<Ref<SceneObject>> ended;
     while (true) {
         std::vector<Component*> remaining = ComponentsIn(std::array{&object.GetTransform()});
         std::erase_if(remaining, [](const Component* component) { return component->ended; });
         if (remaining.empty()) break;
+        for (const Component* component : remaining) {
+            if (component == &component->GetTransform()) ended.emplace_back(component->GetObject());
+        }
         End(remaining);
     }
     World::Delete(object);
+    for (const Ref<SceneObject>& movedOut : ended) {
+        if (movedOut) DestroyNow(*movedOut);
+    }
 }
 
 void LifeCycle::DestroyNow(Component& component) {

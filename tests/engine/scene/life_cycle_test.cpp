@@ -1,3 +1,6 @@
+#include <iterator>
+#include <sstream>
+
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
 #include "engine/scene/probe.h"
@@ -62,6 +65,24 @@ TEST_F(LifeCycleTest, WhatOnDestroyMakesOrDestroysGoesInTheSameFrame) {
     RunFrames(2);
     EXPECT_FALSE(a || b || orphan);
     EXPECT_THAT(TakeJournal(), testing::HasSubstr("orphan.Destroy"));
+}
+
+TEST_F(LifeCycleTest, WhatADestroyedTreeMovesOutGoesWithIt) {
+    for (const char* hook : {"Disable", "Destroy"}) {
+        const Ref<Probe> parent = Running("parent");
+        const Ref<Probe> child = SceneObject::Create("child", parent->GetTransform()).AddComponent<Probe>();
+        const Ref<Probe> grandchild =
+            SceneObject::Create("grandchild", child->GetTransform()).AddComponent<Probe>();
+        RunFrames();
+        parent->hooks[hook] = [&] { child->GetTransform().SetParent(nullptr); };
+        parent->GetObject().Destroy();
+        RunFrames();
+        EXPECT_FALSE(parent || child || grandchild) << hook;
+        std::istringstream journal(TakeJournal());
+        const std::vector<std::string> calls{std::istream_iterator<std::string>(journal), {}};
+        for (const std::string name : {"child", "grandchild"})
+            EXPECT_EQ(std::ranges::count(calls, name + ".Destroy"), 1) << hook << " " << name;
+    }
 }
 
 TEST_F(LifeCycleTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
