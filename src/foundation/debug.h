@@ -19,7 +19,8 @@
     } while (false)
 
 /// The log as the toolkit and the game use it. A message is any value that `ToText` takes; the `...Cat` forms
-/// join several, and the `...Format` forms take a composite format as in `FormatText`.
+/// join several, and the `...Format` forms take a composite format as in `FormatText`. A log line is never
+/// lost to its format: what cannot be filled is logged as written.
 namespace Orvane::Debug {
 
 struct [[nodiscard("wrap an information call in DEBUG_ONLY(...)")]] InfoCall{};
@@ -40,10 +41,10 @@ InfoCall LogCat(const auto&... values) {
     return LogInfoCat(values...);
 }
 InfoCall LogFormat(std::string_view format, const auto&... values) {
-    return LogInfo(FormatText(format, values...));
+    return LogInfo(FormatTextLeniently(format, values...));
 }
 InfoCall LogFormat(const Object* context, std::string_view format, const auto&... values) {
-    return LogInfo(FormatText(format, values...), context);
+    return LogInfo(FormatTextLeniently(format, values...), context);
 }
 
 void LogWarning(const auto& message, const Object* context = nullptr) {
@@ -53,10 +54,10 @@ void LogWarningCat(const auto&... values) {
     LogWarning(JoinText(values...));
 }
 void LogWarningFormat(std::string_view format, const auto&... values) {
-    LogWarning(FormatText(format, values...));
+    LogWarning(FormatTextLeniently(format, values...));
 }
 void LogWarningFormat(const Object* context, std::string_view format, const auto&... values) {
-    LogWarning(FormatText(format, values...), context);
+    LogWarning(FormatTextLeniently(format, values...), context);
 }
 
 void LogError(const auto& message, const Object* context = nullptr) {
@@ -66,10 +67,10 @@ void LogErrorCat(const auto&... values) {
     LogError(JoinText(values...));
 }
 void LogErrorFormat(std::string_view format, const auto&... values) {
-    LogError(FormatText(format, values...));
+    LogError(FormatTextLeniently(format, values...));
 }
 void LogErrorFormat(const Object* context, std::string_view format, const auto&... values) {
-    LogError(FormatText(format, values...), context);
+    LogError(FormatTextLeniently(format, values...), context);
 }
 
 void LogException(const std::exception& exception, const Object* context = nullptr);

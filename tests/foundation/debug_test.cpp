@@ -25,6 +25,27 @@ TEST_F(DebugTest, JoinsAndFormatsValues) {
     EXPECT_THAT(TakeWarnings(), ElementsAre("b"));
 }
 
+TEST_F(DebugTest, AFormatFillsWhatItCanAndNeverThrows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[{0,5}|{0,-5}|{1,2}|{1, 4}]", "[   42|42   |lap| lap]"},
+        {"{0:D3} {0:X} {0,6:x4} {3:X} {2:E2} {2:P1} {2:F}", "042 2A   002a FFFFFFFF 1.25E-001 12.5 % 0.13"},
+        {"{{{0}}}", "{42}"},
+        {"{4} {0:Q} {x} {} {2:D} {0,z} {0,1000000} {0", "{4} {0:Q} {x} {} {2:D} {0,z} {0,1000000} {0"},
+        {"}{0}{1:D}}", "}42lap}"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [format, logged] : cases) {
+        Debug::LogErrorFormat(format, 42, "lap", 0.125, -1);
+        expected.push_back(logged);
+    }
+    Debug::LogWarningFormat(&owner, "{0} of {1}", 1);
+    DEBUG_ONLY(Debug::LogFormat("{0:X} {1}", 1.5));
+
+    EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(expected));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("1 of {1}"));
+    EXPECT_THAT(TakeLog(Log::Level::Info), testing::Contains("{0:X} {1}").Times(IS_DEBUG_BUILD ? 1 : 0));
+}
+
 TEST_F(DebugTest, ARayLastsForItsDuration) {
     Debug::DrawRay({}, Axis::UP, Colors::RED, 0.5f);
     Debug::DrawLine({}, Axis::UP);

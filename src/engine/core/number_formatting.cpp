@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -13,6 +14,7 @@ constexpr int FLOAT_DIGITS = 7;
 constexpr int DOUBLE_DIGITS = 15;
 constexpr int INTEGER_DIGITS = 19;
 constexpr int DEFAULT_DECIMALS = 2;
+constexpr int SCIENTIFIC_DECIMALS = 6;
 
 /// A number as 0.digits times ten to the power of `point`. Zero has no digits and no sign.
 struct Digits {
@@ -96,6 +98,22 @@ std::string General(Digits number, int precision, const NumberFormat& format) {
     return scientific ? fmt::format("{}E{:+03}", text, exponent) : text;
 }
 
+/// "1.23E+004": one digit before the point and at least three in the exponent.
+std::string Scientific(Digits number, int decimals, char letter, const NumberFormat& format) {
+    number.KeepFirst(decimals + 1);
+    const int exponent = number.Size() > 0 ? number.point - 1 : 0;
+    number.point = 1;
+    const std::string text = Plain(number, {1, decimals, decimals, false}, format);
+    return fmt::format("{}{}{}{:03}", text, letter, exponent < 0 ? '-' : '+', std::abs(exponent));
+}
+
+/// The sign follows after a blank in every culture, as in the invariant one.
+std::string Percent(Digits number, int decimals, const NumberFormat& format) {
+    if (number.Size() > 0) number.point += 2;
+    const std::string text = RoundAndWrite(number, {1, decimals, decimals, true}, format);
+    return Signed(number, text + " %", format);
+}
+
 std::string Currency(Digits number, int decimals, const NumberFormat& format) {
     const std::string amount = RoundAndWrite(number, {1, decimals, decimals, true}, format);
     std::string text;
@@ -138,14 +156,24 @@ bool IsStandard(std::string_view pattern) {
            pattern.find_first_not_of("0123456789", 1) == std::string_view::npos;
 }
 
-std::string Apply(const Digits& number, int precision, std::string_view pattern, const NumberFormat& format) {
+/// The letter of a standard pattern in lower case, or 0 for another pattern.
+char StandardLetter(std::string_view pattern) {
+    return !pattern.empty() && IsStandard(pattern) ? static_cast<char>(pattern.front() | ('a' - 'A')) : 0;
+}
+
+[[noreturn]] void ThrowUnknown(std::string_view pattern) {
+    throw FormatError(fmt::format("\"{}\" is not a number pattern", pattern));
+}
+
+std::string Apply(const Digits& number, int precision, bool integer, std::string_view pattern,
+                  const NumberFormat& format) {
     if (pattern.empty()) return General(number, precision, format);
     if (!IsStandard(pattern)) return Custom(number, pattern, format);
 
     std::optional<int> count;
     if (pattern.size() > 1) count = std::stoi(std::string(pattern.substr(1)));
     const int decimals = count.value_or(DEFAULT_DECIMALS);
-    switch (pattern.front() | ('a' - 'A')) {
+    switch (StandardLetter(pattern)) {
         case 'g':
             return General(number, count > 0 ? *count : precision, format);
         case 'f':
@@ -154,18 +182,53 @@ std::string Apply(const Digits& number, int precision, std::string_view pattern,
             return Plain(number, {1, decimals, decimals, true}, format);
         case 'c':
             return Currency(number, count.value_or(format.currencyDecimals), format);
+        case 'e':
+            return Scientific(number, count.value_or(SCIENTIFIC_DECIMALS), pattern.front(), format);
+        case 'p':
+            return Percent(number, decimals, format);
+        case 'd':
+            if (integer) return Plain(number, {std::max(count.value_or(1), 1)}, format);
+            [[fallthrough]];
         default:
-            throw FormatError(fmt::format("\"{}\" is not a number pattern", pattern));
+            ThrowUnknown(pattern);
     }
 }
 
-std::string FormatReal(double value, int precision, std::string_view pattern, const NumberFormat& format) {
+/// A number in scientific notation, such as "1.5e+03" or "2e-01".
+Digits DigitsOf(bool negative, std::string_view scientific) {
+    const std::size_t e = scientific.find('e');
+    std::string digits(scientific.substr(0, e));
+    std::erase(digits, '.');
+    return {negative, digits, std::stoi(std::string(scientific.substr(e + 1))) + 1};
+}
+
+template <class Real>
+std::string FormatReal(Real value, int precision, std::string_view pattern, const NumberFormat& format) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? format.negativeSign + "Infinity" : "Infinity";
-    const std::string scientific = fmt::format("{:.{}e}", std::abs(value), precision - 1);
-    const std::string digits = scientific.front() + scientific.substr(2, precision - 1);
-    const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
-    return Apply({value < 0, digits, exponent + 1}, precision, pattern, format);
+    if (StandardLetter(pattern) == 'r') {
+        // The fewest digits that read back as the same number, in scientific notation where "G" would be.
+        char scientific[32];
+        const char* end = std::to_chars(std::begin(scientific), std::end(scientific), std::abs(value),
+                                        std::chars_format::scientific)
+                              .ptr;
+        const Digits shortest = DigitsOf(value < 0, std::string_view(scientific, end));
+        return General(shortest, std::max(shortest.Size(), precision), format);
+    }
+    return Apply(DigitsOf(value < 0, fmt::format("{:.{}e}", std::abs(value), precision - 1)), precision,
+                 false, pattern, format);
+}
+
+/// `bits` is the value in its own width, for the hexadecimal form.
+std::string FormatInteger(std::int64_t value, std::uint64_t bits, std::string_view pattern,
+                          const NumberFormat& format) {
+    if (StandardLetter(pattern) == 'x') {
+        const int width = pattern.size() > 1 ? std::stoi(std::string(pattern.substr(1))) : 0;
+        return pattern.front() == 'x' ? fmt::format("{:0{}x}", bits, width)
+                                      : fmt::format("{:0{}X}", bits, width);
+    }
+    const std::string digits = std::to_string(value).substr(value < 0 ? 1 : 0);
+    return Apply({value < 0, digits, static_cast<int>(digits.size())}, INTEGER_DIGITS, true, pattern, format);
 }
 
 }  // namespace
@@ -179,12 +242,11 @@ std::string FormatNumber(float value, std::string_view pattern, const NumberForm
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view pattern, const NumberFormat& format) {
-    const std::string digits = std::to_string(value).substr(value < 0 ? 1 : 0);
-    return Apply({value < 0, digits, static_cast<int>(digits.size())}, INTEGER_DIGITS, pattern, format);
+    return FormatInteger(value, static_cast<std::uint64_t>(value), pattern, format);
 }
 
 std::string FormatNumber(int value, std::string_view pattern, const NumberFormat& format) {
-    return FormatNumber(std::int64_t{value}, pattern, format);
+    return FormatInteger(value, static_cast<std::uint32_t>(value), pattern, format);
 }
 
 }  // namespace Engine

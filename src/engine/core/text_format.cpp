@@ -3,19 +3,72 @@
 #include <fmt/format.h>
 
 #include "engine/core/number_parsing.h"
+#include "engine/core/utf8.h"
 
 namespace Engine {
 namespace {
+
+/// Wider items would only be a mistake, and could exhaust the memory.
+constexpr int MAX_WIDTH = 999999;
+
+std::string Aligned(std::string text, std::string_view item, std::string_view alignment) {
+    const std::optional<int> width = TryParseInt(alignment, {});
+    if (!width || *width < -MAX_WIDTH || *width > MAX_WIDTH)
+        throw FormatError(fmt::format("{{{}}} has no width that can be used", item));
+    const std::size_t length = Utf8::Decode(text).size();
+    const std::size_t wanted = static_cast<std::size_t>(std::abs(*width));
+    if (length >= wanted) return text;
+    const std::string padding(wanted - length, ' ');
+    return *width < 0 ? text + padding : padding + text;
+}
 
 /// `item` is what stands between the braces.
 std::string FormatItem(std::string_view item, std::initializer_list<FormatArgument> arguments,
                        const NumberFormat& numbers) {
     const std::size_t colon = item.find(':');
-    const int index = TryParseInt(item.substr(0, colon), {}).value_or(-1);
+    const std::string_view placement = item.substr(0, colon);
+    const std::size_t comma = placement.find(',');
+    const int index = TryParseInt(placement.substr(0, comma), {}).value_or(-1);
     if (index < 0 || index >= std::ssize(arguments)) {
         throw FormatError(fmt::format("{{{}}} names no argument", item));
     }
-    return arguments.begin()[index].Format(colon == item.npos ? "" : item.substr(colon + 1), numbers);
+    std::string text =
+        arguments.begin()[index].Format(colon == item.npos ? "" : item.substr(colon + 1), numbers);
+    return comma == placement.npos ? text : Aligned(std::move(text), item, placement.substr(comma + 1));
+}
+
+/// With `lenient`, what cannot be filled is copied as it stands instead of throwing.
+std::string Compose(const NumberFormat& numbers, std::string_view format,
+                    std::initializer_list<FormatArgument> arguments, bool lenient) {
+    std::string text;
+    for (std::string_view rest = format; !rest.empty();) {
+        if (rest.starts_with("{{") || rest.starts_with("}}")) {
+            text += rest.front();
+            rest.remove_prefix(2);
+            continue;
+        }
+        if (rest.front() != '{' && rest.front() != '}') {
+            text += rest.front();
+            rest.remove_prefix(1);
+            continue;
+        }
+        const std::size_t close = rest.find('}');
+        if (close == 0 || close == rest.npos) {
+            if (!lenient) throw FormatError(fmt::format("\"{}\" has a lone brace", format));
+            const std::size_t brace = close == 0 ? 1 : rest.size();  // An unclosed item runs to the end.
+            text += rest.substr(0, brace);
+            rest.remove_prefix(brace);
+            continue;
+        }
+        try {
+            text += FormatItem(rest.substr(1, close - 1), arguments, numbers);
+        } catch (const FormatError&) {
+            if (!lenient) throw;
+            text += rest.substr(0, close + 1);
+        }
+        rest.remove_prefix(close + 1);
+    }
+    return text;
 }
 
 }  // namespace
@@ -38,23 +91,12 @@ std::string ToText(const FormatArgument& value) {
 
 std::string FormatText(const NumberFormat& numbers, std::string_view format,
                        std::initializer_list<FormatArgument> arguments) {
-    std::string text;
-    for (std::string_view rest = format; !rest.empty();) {
-        if (rest.starts_with("{{") || rest.starts_with("}}")) {
-            text += rest.front();
-            rest.remove_prefix(2);
-        } else if (rest.front() != '{' && rest.front() != '}') {
-            text += rest.front();
-            rest.remove_prefix(1);
-        } else {
-            const std::size_t close = rest.find('}');
-            if (close == 0 || close == rest.npos)
-                throw FormatError(fmt::format("\"{}\" has a lone brace", format));
-            text += FormatItem(rest.substr(1, close - 1), arguments, numbers);
-            rest.remove_prefix(close + 1);
-        }
-    }
-    return text;
+    return Compose(numbers, format, arguments, false);
+}
+
+std::string FormatTextLeniently(const NumberFormat& numbers, std::string_view format,
+                                std::initializer_list<FormatArgument> arguments) {
+    return Compose(numbers, format, arguments, true);
 }
 
 }  // namespace Engine

@@ -2,9 +2,11 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/core/number_formatting.h"
@@ -27,6 +29,9 @@ public:
     FormatArgument(T value) {
         if constexpr (std::same_as<T, bool>) {
             held = value ? "True" : "False";
+        } else if constexpr (std::in_range<int>(std::numeric_limits<T>::min()) &&
+                             std::in_range<int>(std::numeric_limits<T>::max())) {
+            held = static_cast<int>(value);  // So that its hexadecimal form has 32 bits.
         } else {
             held = static_cast<std::int64_t>(value);
         }
@@ -42,7 +47,7 @@ public:
     std::string Format(std::string_view pattern, const NumberFormat& numbers) const;
 
 private:
-    std::variant<std::string, std::int64_t, float, double> held;
+    std::variant<std::string, int, std::int64_t, float, double> held;
 };
 
 /// The value's text in the current culture.
@@ -52,8 +57,8 @@ std::string JoinText(const auto&... values) {
     return (std::string() + ... + ToText(values));
 }
 
-/// Fills a composite format such as "{0} after {1:0.0} s": an index, then optionally a `FormatNumber`
-/// pattern.
+/// Fills a composite format such as "{0} after {1,6:0.0} s": an index, optionally a width after a comma
+/// (a negative one pads on the right), then optionally a `FormatNumber` pattern after a colon.
 /// "{{" and "}}" are braces. Throws `FormatError` for a broken format or a missing argument.
 std::string FormatText(const NumberFormat& numbers, std::string_view format,
                        std::initializer_list<FormatArgument> arguments);
@@ -61,6 +66,16 @@ std::string FormatText(const NumberFormat& numbers, std::string_view format,
 /// The same in the current culture.
 std::string FormatText(std::string_view format, const auto&... arguments) {
     return FormatText(NumberFormat::Current(), format, {FormatArgument(arguments)...});
+}
+
+/// As `FormatText`, but an item that cannot be filled stays as written, and so does a lone brace. For a
+/// message that must be shown whatever its format.
+std::string FormatTextLeniently(const NumberFormat& numbers, std::string_view format,
+                                std::initializer_list<FormatArgument> arguments);
+
+/// The same in the current culture.
+std::string FormatTextLeniently(std::string_view format, const auto&... arguments) {
+    return FormatTextLeniently(NumberFormat::Current(), format, {FormatArgument(arguments)...});
 }
 
 }  // namespace Engine

@@ -123,9 +123,14 @@ std::string WriteRecord(Slot record) {
     root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
     WriteElement(root, *record.type, record.type->codec->Write(record.address));
 
-    std::ostringstream text;
-    document.save(text, "  ");
-    return text.str();
+    std::ostringstream saved;
+    document.save(saved, "  ");
+    // A reader turns a carriage return into a line feed unless it comes as a character reference. pugixml
+    // already writes references in attributes, so each one left is in a text.
+    std::string text = saved.str();
+    for (std::size_t at = text.find('\r'); at != text.npos; at = text.find('\r', at))
+        text.replace(at, 1, "&#xD;");
+    return text;
 }
 
 void ReadRecord(Slot record, std::string_view text) {

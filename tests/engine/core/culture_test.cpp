@@ -54,6 +54,15 @@ TEST_F(CultureTest, FormatsNumbersByPattern) {
         {0.5, "#.0s", ".5s", ",5s"},
         {1234567, "#,0 €", "1,234,567 €", "1.234.567 €"},
         {-std::numeric_limits<double>::infinity(), "0.0", "-Infinity", "-Infinity"},
+        {1234.5678, "E", "1.234568E+003", "1,234568E+003"},
+        {-0.00012, "e1", "-1.2e-004", "-1,2e-004"},
+        {9.9999, "E2", "1.00E+001", "1,00E+001"},
+        {0.0, "E0", "0E+000", "0E+000"},
+        {0.5, "P", "50.00 %", "50,00 %"},
+        {-12.5, "P0", "-1,250 %", "-1.250 %"},
+        {0.1 + 0.2, "R", "0.30000000000000004", "0,30000000000000004"},
+        {1e15, "R", "1E+15", "1E+15"},
+        {-1.2345678901234568e17, "r", "-1.2345678901234568E+17", "-1,2345678901234568E+17"},
     };
     const NumberFormat german = Culture::Named("de-DE").Numbers();
     for (const auto& each : cases) {
@@ -63,7 +72,28 @@ TEST_F(CultureTest, FormatsNumbersByPattern) {
     EXPECT_EQ(FormatNumber(1.0f / 3), "0.3333333");
     EXPECT_EQ(FormatNumber(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
     EXPECT_EQ(FormatNumber(12345678, "N0", Culture::Named("hi-IN").Numbers()), "1,23,45,678");
-    EXPECT_THROW(FormatNumber(1, "Q2"), FormatError);
+    EXPECT_EQ(FormatNumber(1.0f / 3, "R"), "0.33333334");
+    EXPECT_EQ(FormatNumber(16777216.0f, "R"), "16777216");
+
+    const struct {
+        std::int64_t value;
+        const char *pattern, *text;
+    } integers[] = {
+        {7, "D3", "007"},
+        {-7, "d3", "-007"},
+        {12345, "D3", "12345"},
+        {0, "D", "0"},
+        {255, "X", "FF"},
+        {255, "x4", "00ff"},
+        {-1, "X", "FFFFFFFFFFFFFFFF"},
+        {12345, "E2", "1.23E+004"},
+        {1, "P", "100.00 %"},
+        {-1234, "N", "-1,234.00"},
+    };
+    for (const auto& each : integers) EXPECT_EQ(FormatNumber(each.value, each.pattern, {}), each.text);
+    EXPECT_EQ(FormatNumber(-2, "X"), "FFFFFFFE");
+    for (const char* pattern : {"Q2", "R"}) EXPECT_THROW(FormatNumber(1, pattern), FormatError) << pattern;
+    for (const char* pattern : {"D", "X2"}) EXPECT_THROW(FormatNumber(1.0, pattern), FormatError) << pattern;
 }
 
 TEST_F(CultureTest, FillsCompositeFormats) {
@@ -71,7 +101,8 @@ TEST_F(CultureTest, FillsCompositeFormats) {
     EXPECT_EQ(FormatText("{{{1}}} {0:0.0}s {2}{3}", 1.25f, "lap", true, nullptr), "{lap} 1,3s True");
     EXPECT_EQ(FormatText({.decimalSeparator = ",", .groupSeparator = " "}, "{0:#,0.00}", {1234.5f}),
               "1 234,50");
-    for (const char* broken : {"{1}", "{-1}", "{}", "{0", "0}", "{x:0}"}) {
+    EXPECT_EQ(FormatText("[{0,4}|{1,-3}|{2,6:D3}|{1,1}|{0:X}]", 7, "é", 5), "[   7|é  |   005|é|7]");
+    for (const char* broken : {"{1}", "{-1}", "{}", "{0", "0}", "{x:0}", "{0,x}", "{0,-1000000}"}) {
         EXPECT_THROW(FormatText(broken, 1), FormatError) << broken;
     }
 }

@@ -79,6 +79,23 @@ TEST(RecordTest, XmlKeepsEveryStoredField) {
     }
 }
 
+TEST(RecordTest, XmlKeepsTheWhiteSpaceOfAText) {
+    for (const std::string name :
+         {"a\rb", "a\r\nb", "a\nb", "\r", "\r\n\r\n", "\ta\t", "  a  ", " ", "\n\r\t "}) {
+        Profile written{name}, read;
+        Xml::ReadRecord(SlotOf(read), Xml::WriteRecord(SlotOf(written)));
+        EXPECT_EQ(read.name, name);
+    }
+
+    // Written before carriage returns became references: the reader folds line ends, as it always has.
+    Profile stored;
+    Xml::ReadRecord(SlotOf(stored),
+                    "<?xml version=\"1.0\"?>\r\n<Profile>\r\n  <name> a\r\nb\rc\t</name>\r\n"
+                    "  <coins>7</coins>\r\n</Profile>\r\n");
+    EXPECT_EQ(stored.name, " a\nb\nc\t");
+    EXPECT_EQ(stored.coins, 7);
+}
+
 TEST(RecordTest, PathsAndCallsReachIntoARecord) {
     Profile profile{.badges = {{3}, {4}}};
     SetPath(SlotOf(profile), "badges.1.id", 9);
