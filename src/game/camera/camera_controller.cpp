@@ -3,6 +3,15 @@
 #include "game/flow/game_manager.h"
 
 namespace Tollan {
+namespace {
+
+// Nothing tall stands on the course's +x side. An orbit low enough for the traps' machinery to come between
+// the camera and what it watches sweeps to and fro over that side rather than going round behind the traps.
+constexpr float OPEN_SIDE_REACH = 60.0f;  ///< Degrees either way from straight out along +x.
+// From this high above its target the camera looks down on the whole course, and may circle it.
+constexpr float OVERVIEW_HEIGHT = 20.0f;
+
+}  // namespace
 
 void CameraController::Reflect(Type<CameraController>& type) {
     type.Field("cam", &CameraController::cam);
@@ -107,6 +116,7 @@ void CameraController::Update() {
     }
     cam->fieldOfView = Lerp(cam->fieldOfView, targetFOV, seconds * fovLerpSpeed);
     rotationOffSet.y += rotationSpeed;
+    if (rotationSpeed != 0.0f) KeepOrbitOnOpenSide();
 }
 
 Vector3 CameraController::GoalPosition() const {
@@ -115,6 +125,15 @@ Vector3 CameraController::GoalPosition() const {
 
 Quaternion CameraController::GoalRotation() const {
     return target ? target->Rotation() * Euler(rotationOffSet) : Euler(rotationOffSet);
+}
+
+void CameraController::KeepOrbitOnOpenSide() {
+    const Vector3 arm = GoalRotation() * Normalized(cam->GetTransform().LocalPosition()) * distance;
+    if (arm.y >= OVERVIEW_HEIGHT) return;
+    // A growing yaw turns the arm from +z towards -z.
+    const float fromOpenSide = std::atan2(arm.z, arm.x) * RADIANS_TO_DEGREES;
+    if (std::abs(fromOpenSide) > OPEN_SIDE_REACH && fromOpenSide * rotationSpeed < 0.0f)
+        rotationSpeed = -rotationSpeed;
 }
 
 void CameraController::SlideCamera(float share) {

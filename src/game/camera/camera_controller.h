@@ -38,7 +38,7 @@ public:
     Vector3 positionOffSet;
     Vector3 rotationOffSet;  ///< Euler angles, on top of the target's rotation.
     float distance = 0.0f;
-    float rotationSpeed = 0.0f;  ///< The orbit, in degrees a frame.
+    float rotationSpeed = 0.0f;  ///< The orbit, in degrees a frame. A low one sweeps to and fro.
     bool canRotate = true;
 
     float lerpSpeed = 5.0f;
@@ -57,6 +57,7 @@ private:
 
     Vector3 GoalPosition() const;
     Quaternion GoalRotation() const;
+    void KeepOrbitOnOpenSide();
     void SlideCamera(float share);
 };
 
