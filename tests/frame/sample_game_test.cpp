@@ -50,6 +50,16 @@ std::vector<std::string> ShownScreens() {
     return shown;
 }
 
+/// Wins the level under way, with the runner out of the way, and presses NEXT twice in a row.
+void WinAndPressNextTwice() {
+    GameManager& game = *GameManager::Instance();
+    game.InGame();
+    Scene::FindObject("Runner")->SetActive(false);
+    game.Win();
+    InterfaceManager::Instance()->RequestAd();
+    InterfaceManager::Instance()->RequestAd();
+}
+
 int FlyingCoins() {
     const auto& siblings = InterfaceManager::Instance()->m_CNV_COINS->GetTransform().Children();
     return std::ranges::count_if(
@@ -155,11 +165,7 @@ TEST_F(SampleGameTest, LevelsAreReportedAndAnInterstitialComesOnlyAfterTheFirstF
                                                     [&](State state) { menus += state == State::MENU; });
 
     for (const bool withAd : {false, true}) {
-        Game().InGame();
-        Scene::FindObject("Runner")->SetActive(false);
-        Game().Win();
-        InterfaceManager::Instance()->RequestAd();
-        InterfaceManager::Instance()->RequestAd();
+        WinAndPressNextTwice();
         RunSeconds(8);
         EXPECT_EQ(Game().GetState(), withAd ? State::WIN : State::MENU);
     }
@@ -177,11 +183,7 @@ TEST_F(SampleGameTest, NextVibratesOnceAndGoesOnWithoutAVibrationService) {
             Scene::FindComponent<Vibration::VibrationManager>()->Destroy();
             RunFrames();
         }
-        Game().InGame();
-        Scene::FindObject("Runner")->SetActive(false);
-        Game().Win();
-        InterfaceManager::Instance()->RequestAd();
-        InterfaceManager::Instance()->RequestAd();
+        WinAndPressNextTwice();
         RunSeconds(1.5);
         EXPECT_EQ(Game().GetState(), State::MENU) << hasService;
         EXPECT_EQ(device->vibrations, 1);
