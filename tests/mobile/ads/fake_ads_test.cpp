@@ -107,6 +107,50 @@ TEST_F(FakeAdsTest, AVideoMutesTheGameAndRewardsOnlyThroughItsRewardButton) {
                             "LogEvent ad_rewarded_show placement=claimx3 count=2 network="));
 }
 
+TEST_F(FakeAdsTest, AFullScreenAdStaysOverASceneLoadAndEndsOnceAtItsClose) {
+    Spawn(R"({ "template": "audio_manager" })")->KeepAcrossScenes();
+    AdSettings().MaxTriesBetweenInterstitials = 0;
+    StartAndLoad();
+    Audio::AudioManager::SetVolume(0.5f);
+    const float& decibels = Resources::Load<MixerGroup>("main")->decibels;
+    const float usual = decibels;
+    std::vector<AdStatus> statuses;
+    AdManager::onAdStatusChanged->Add(&owner, [&](AdType, AdStatus status) {
+        if (status == AdStatus::Show || status == AdStatus::Hide) statuses.push_back(status);
+    });
+    int interstitialCloses = 0;
+    BaseInterstitialAd::onAfterClose->Add(&owner, [&] { ++interstitialCloses; });
+    std::vector<bool> rewards;
+    BaseRewardedAd::onAfterClose->Add(&owner, [&](bool rewarded) { rewards.push_back(rewarded); });
+
+    const struct {
+        AdType kind;
+        const char *screen, *scene;
+    } cases[] = {{AdType::Interstitial, "FakeInterstitial", "samples/counting_text"},
+                 {AdType::RewardedVideo, "FakeRewardedVideo", "samples/tweens"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.screen);
+        statuses.clear();
+        ASSERT_TRUE(AdManager::ShowAd(each.kind));
+        Scene::LoadAsync(each.scene);
+        RunSeconds(5);
+        ASSERT_EQ(Scene::CurrentName(), each.scene);
+        EXPECT_TRUE(Scene::FindObject(each.screen)) << "the ad stays over the new scene";
+        EXPECT_EQ(decibels, MixerGroup::SILENT_DECIBELS);
+        EXPECT_FALSE(AdManager::ShowAd(each.kind)) << "it is still on screen";
+
+        Play("tap CloseButton");
+        EXPECT_FALSE(Scene::FindObject(each.screen));
+        EXPECT_THAT(statuses, ElementsAre(AdStatus::Show, AdStatus::Hide));
+        EXPECT_EQ(decibels, usual);
+        RunSeconds(2.1);
+        ASSERT_TRUE(AdManager::ShowAd(each.kind)) << "the next ad of that kind shows once it has loaded";
+        Play("tap CloseButton");
+    }
+    EXPECT_EQ(interstitialCloses, 2);
+    EXPECT_THAT(rewards, ElementsAre(false, false));
+}
+
 TEST_F(FakeAdsTest, AFailedLoadIsRetriedInGameTime) {
     AdSettings().FakeRewardedVideosAvailable = false;
     StartAndLoad();

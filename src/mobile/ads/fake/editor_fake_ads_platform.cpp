@@ -65,6 +65,8 @@ protected:
     SceneObject& Open(const std::string& templateName) {
         if (screen) screen->Destroy();
         screen = Instantiate(Resources::LoadTemplate(templateName));
+        // As an SDK's own screen would, it stays over a scene that loads meanwhile, until it is closed.
+        screen->KeepAcrossScenes();
         screen->GetComponent<Button>()->onClick.Add(this, [this] { this->OnClick(); });
         ClickOf(*screen, "CloseButton").Add(this, &FakeFullScreenAd::Close);
         return *screen;
