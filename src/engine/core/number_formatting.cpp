@@ -12,7 +12,7 @@ namespace {
 
 constexpr int FLOAT_DIGITS = 7;
 constexpr int DOUBLE_DIGITS = 15;
-constexpr int INTEGER_DIGITS = 19;
+constexpr int INTEGER_DIGITS = 20;  // Enough for any 64-bit integer.
 constexpr int DEFAULT_DECIMALS = 2;
 constexpr int SCIENTIFIC_DECIMALS = 6;
 
@@ -220,15 +220,19 @@ std::string FormatReal(Real value, int precision, std::string_view pattern, cons
 }
 
 /// `bits` is the value in its own width, for the hexadecimal form.
-std::string FormatInteger(std::int64_t value, std::uint64_t bits, std::string_view pattern,
-                          const NumberFormat& format) {
+std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits,
+                          std::string_view pattern, const NumberFormat& format) {
     if (StandardLetter(pattern) == 'x') {
         const int width = pattern.size() > 1 ? std::stoi(std::string(pattern.substr(1))) : 0;
         return pattern.front() == 'x' ? fmt::format("{:0{}x}", bits, width)
                                       : fmt::format("{:0{}X}", bits, width);
     }
-    const std::string digits = std::to_string(value).substr(value < 0 ? 1 : 0);
-    return Apply({value < 0, digits, static_cast<int>(digits.size())}, INTEGER_DIGITS, true, pattern, format);
+    const std::string digits = std::to_string(magnitude);
+    return Apply({negative, digits, static_cast<int>(digits.size())}, INTEGER_DIGITS, true, pattern, format);
+}
+
+std::uint64_t Magnitude(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 }
 
 }  // namespace
@@ -242,11 +246,15 @@ std::string FormatNumber(float value, std::string_view pattern, const NumberForm
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view pattern, const NumberFormat& format) {
-    return FormatInteger(value, static_cast<std::uint64_t>(value), pattern, format);
+    return FormatInteger(value < 0, Magnitude(value), static_cast<std::uint64_t>(value), pattern, format);
+}
+
+std::string FormatNumber(std::uint64_t value, std::string_view pattern, const NumberFormat& format) {
+    return FormatInteger(false, value, value, pattern, format);
 }
 
 std::string FormatNumber(int value, std::string_view pattern, const NumberFormat& format) {
-    return FormatInteger(value, static_cast<std::uint32_t>(value), pattern, format);
+    return FormatInteger(value < 0, Magnitude(value), static_cast<std::uint32_t>(value), pattern, format);
 }
 
 }  // namespace Engine

@@ -29,6 +29,8 @@ std::string FormatNumber(float value, std::string_view pattern = {},
                          const NumberFormat& format = NumberFormat::Current());
 std::string FormatNumber(std::int64_t value, std::string_view pattern = {},
                          const NumberFormat& format = NumberFormat::Current());
+std::string FormatNumber(std::uint64_t value, std::string_view pattern = {},
+                         const NumberFormat& format = NumberFormat::Current());
 std::string FormatNumber(int value, std::string_view pattern = {},
                          const NumberFormat& format = NumberFormat::Current());
 

@@ -11,6 +11,9 @@ namespace {
 /// Wider items would only be a mistake, and could exhaust the memory.
 constexpr int MAX_WIDTH = 999999;
 
+constexpr char32_t LAST_CHARACTER = U'\U0010FFFF';
+constexpr char32_t REPLACEMENT_CHARACTER = U'\uFFFD';
+
 std::string Aligned(std::string text, std::string_view item, std::string_view alignment) {
     const std::optional<int> width = TryParseInt(alignment, {});
     if (!width || *width < -MAX_WIDTH || *width > MAX_WIDTH)
@@ -72,6 +75,11 @@ std::string Compose(const NumberFormat& numbers, std::string_view format,
 }
 
 }  // namespace
+
+FormatArgument::FormatArgument(char32_t character) {
+    const char32_t written = character <= LAST_CHARACTER ? character : REPLACEMENT_CHARACTER;
+    held = Utf8::Encode(std::u32string_view(&written, 1));
+}
 
 std::string FormatArgument::Format(std::string_view pattern, const NumberFormat& numbers) const {
     return std::visit(

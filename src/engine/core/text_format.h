@@ -23,6 +23,12 @@ public:
     FormatArgument(std::string_view text) : held(std::string(text)) {}
     FormatArgument(std::string text) : held(std::move(text)) {}
     FormatArgument(char letter) : held(std::string(1, letter)) {}
+    FormatArgument(char8_t letter) : held(std::string(1, static_cast<char>(letter))) {}
+    /// A character of the wider kinds is written in UTF-8. A code that is no character, such as a lone
+    /// surrogate, is written as the replacement character.
+    FormatArgument(char32_t character);
+    FormatArgument(char16_t character) : FormatArgument(static_cast<char32_t>(character)) {}
+    FormatArgument(wchar_t character) : FormatArgument(static_cast<char32_t>(character)) {}
     FormatArgument(float number) : held(number) {}
     FormatArgument(double number) : held(number) {}
     template <std::integral T>
@@ -32,8 +38,10 @@ public:
         } else if constexpr (std::in_range<int>(std::numeric_limits<T>::min()) &&
                              std::in_range<int>(std::numeric_limits<T>::max())) {
             held = static_cast<int>(value);  // So that its hexadecimal form has 32 bits.
-        } else {
+        } else if constexpr (std::in_range<std::int64_t>(std::numeric_limits<T>::max())) {
             held = static_cast<std::int64_t>(value);
+        } else {
+            held = static_cast<std::uint64_t>(value);
         }
     }
     template <class T, class = decltype(std::declval<const T&>().ToString())>
@@ -47,7 +55,7 @@ public:
     std::string Format(std::string_view pattern, const NumberFormat& numbers) const;
 
 private:
-    std::variant<std::string, int, std::int64_t, float, double> held;
+    std::variant<std::string, int, std::int64_t, std::uint64_t, float, double> held;
 };
 
 /// The value's text in the current culture.

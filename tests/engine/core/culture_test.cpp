@@ -102,6 +102,17 @@ TEST_F(CultureTest, FillsCompositeFormats) {
     EXPECT_EQ(FormatText({.decimalSeparator = ",", .groupSeparator = " "}, "{0:#,0.00}", {1234.5f}),
               "1 234,50");
     EXPECT_EQ(FormatText("[{0,4}|{1,-3}|{2,6:D3}|{1,1}|{0:X}]", 7, "é", 5), "[   7|é  |   005|é|7]");
+    EXPECT_EQ(JoinText(U'é', u'ß', u8'a', L'€', 'x', U'\U0001F600', std::optional<char32_t>(U'ø')),
+              "éßa€x😀ø");
+    EXPECT_EQ(FormatText("[{0,3}|{1}|{2}]", U'é', u'\xD800', U'\x110000'), "[  é|\uFFFD|\uFFFD]");
+
+    constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    EXPECT_EQ(FormatText({}, "{0} {0:G} {0:D21} {0:N0} {0:#,0} {0:E2} {0:P0} {0:X} {0:x4}", {most}),
+              "18446744073709551615 18446744073709551615 018446744073709551615 18,446,744,073,709,551,615 "
+              "18,446,744,073,709,551,615 1.84E+019 1,844,674,407,370,955,161,500 % FFFFFFFFFFFFFFFF "
+              "ffffffffffffffff");
+    EXPECT_EQ(FormatText("{0} {1}", 9223372036854775808ull, std::uint32_t{4000000000}),
+              "9223372036854775808 4000000000");
     for (const char* broken : {"{1}", "{-1}", "{}", "{0", "0}", "{x:0}", "{0,x}", "{0,-1000000}"}) {
         EXPECT_THROW(FormatText(broken, 1), FormatError) << broken;
     }
